@@ -57,11 +57,19 @@ int AddListener(Listener listener) {
     return handle;
 }
 
-void RemoveListener(int handle) { Get().listeners.erase(handle); }
+void RemoveListener(int handle) {
+    Get().listeners.erase(handle);
+}
 
-void SetPrintLevel(LogLevel level) { Get().printLevel = level; }
+void SetPrintLevel(LogLevel level) {
+    Get().printLevel = level;
+}
 
-int WarningCount() { return Get().warnings; }
-int ErrorCount() { return Get().errors; }
+int WarningCount() {
+    return Get().warnings;
+}
+int ErrorCount() {
+    return Get().errors;
+}
 
 }  // namespace Tolvo::Engine::Log
