@@ -1,0 +1,205 @@
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneBuilder.h"
+#include "engine/scene/SceneEvent.h"
+#include "engine/scene/Types.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Tolvo::Engine;
+
+namespace {
+
+std::vector<std::string> steps;
+
+enum class Mood { Calm, Glad };
+
+class Probe : public Component {
+public:
+    static void Describe(Type<Probe>& type) {
+        type.Setting("speed", &Probe::speed)
+            .Setting("mood", &Probe::mood)
+            .Setting("partner", &Probe::partner)
+            .Setting("target", &Probe::target)
+            .Setting("onPoke", &Probe::onPoke)
+            .Setting("tint", &Probe::tint)
+            .Handler("Poke", &Probe::Poke)
+            .Handler("Count", &Probe::Count);
+    }
+    void Awake() override { steps.push_back(Name() + ".Awake"); }
+    void OnEnable() override { steps.push_back(Name() + ".OnEnable"); }
+    void Start() override { steps.push_back(Name() + ".Start"); }
+    void OnDisable() override { steps.push_back(Name() + ".OnDisable"); }
+    void OnDestroy() override { steps.push_back(Name() + ".OnDestroy"); }
+    void Poke() { steps.push_back(Name() + ".Poke"); }
+    void Count(int n) { steps.push_back(Name() + ".Count" + std::to_string(n)); }
+
+    float speed = 1;
+    Mood mood = Mood::Calm;
+    Ref<Probe> partner;
+    Ref<Node> target;
+    SceneEvent onPoke;
+    Color tint;
+};
+
+class SceneFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Types::Register<Probe>("Probe");
+        Enums::Register<Mood>({{"Calm", Mood::Calm}, {"Glad", Mood::Glad}});
+        root = std::filesystem::temp_directory_path() / ("tolvo-scene-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "kit");
+        SceneBuilder::SetAssetRoot(root.string());
+        steps.clear();
+        logHandle = Log::AddListener([this](LogLevel level, std::string_view text) {
+            if (level == LogLevel::Error) {
+                errors.emplace_back(text);
+            }
+        });
+    }
+    void TearDown() override {
+        Log::RemoveListener(logHandle);
+        std::filesystem::remove_all(root);
+    }
+    std::string Write(const std::string& name, const std::string& text) {
+        auto path = root / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    std::filesystem::path root;
+    std::vector<std::string> errors;
+    int logHandle = 0;
+};
+
+TEST_F(SceneFiles, ReadsSettingsResolvesLinksAndWakesInFileOrder) {
+    std::string file = Write("a.scene.yaml", R"(nodes:
+  - name: A
+    at: [1, 2]
+    Probe: {speed: 2.5, mood: Glad, partner: B, target: ./Child, tint: "#ff000080", onPoke: [{call: B/Probe.Count, arg: 3}, B/Probe.Poke]}
+    children:
+      - name: Child
+  - name: B
+    Probe: {}
+)");
+    Scene scene("a");
+    EXPECT_EQ(SceneBuilder::LoadScene(scene, file), 0);
+    scene.Wake();
+    scene.RunStarts();
+    EXPECT_EQ(steps, (std::vector<std::string>{"A.Awake", "A.OnEnable", "B.Awake", "B.OnEnable", "A.Start",
+                                               "B.Start"}));
+    Probe* a = scene.Find("A")->GetComponent<Probe>();
+    EXPECT_FLOAT_EQ(a->speed, 2.5f);
+    EXPECT_EQ(a->mood, Mood::Glad);
+    EXPECT_EQ(a->partner.Get(), scene.Find("/B")->GetComponent<Probe>());
+    EXPECT_EQ(a->target.Get(), scene.Find("A/Child"));
+    EXPECT_NEAR(a->tint.a, 0.5f, 0.01f);
+    EXPECT_EQ(scene.Find("A")->LocalPosition(), glm::vec3(1, 2, 0));
+    steps.clear();
+    a->onPoke.Invoke();
+    EXPECT_EQ(steps, (std::vector<std::string>{"B.Count3", "B.Poke"}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SceneFiles, ReportsEachFaultWithFileAndLine) {
+    std::string file = Write("bad.scene.yaml", R"(nodes:
+  - name: A
+    Probe: {speed: fast, colour: 3, partner: Nobody, onPoke: B/Probe.Missing}
+    Wobble: {}
+  - name: B
+    template: kit/none
+)");
+    Scene scene("bad");
+    EXPECT_EQ(SceneBuilder::LoadScene(scene, file), 6);
+    ASSERT_EQ(errors.size(), 6u);
+    EXPECT_NE(errors[0].find("bad.scene.yaml:3: 'fast' is not a number"), std::string::npos) << errors[0];
+    EXPECT_NE(errors[1].find(":3: Probe has no setting 'colour'"), std::string::npos) << errors[1];
+    EXPECT_NE(errors[2].find(":3: Probe has no handler 'Missing'"), std::string::npos) << errors[2];
+    EXPECT_NE(errors[3].find(":4: unknown key or component 'Wobble'"), std::string::npos) << errors[3];
+    EXPECT_NE(errors[4].find(":6: no template 'kit/none'"), std::string::npos) << errors[4];
+    EXPECT_NE(errors[5].find(":3: no node 'Nobody'"), std::string::npos) << errors[5];
+}
+
+TEST_F(SceneFiles, TemplatesTakeParametersRepeatAndCopyAtRunTime) {
+    Write("kit/dot.template.yaml", R"(params: {fast: 1}
+node:
+  name: Dot
+  Probe: {speed: $fast}
+)");
+    std::string file = Write("t.scene.yaml", R"(nodes:
+  - name: Row
+    children:
+      - template: kit/dot
+        name: Dot${n}
+        each: [{n: 1, s: 4}, {n: 2, s: 5}]
+        with: {fast: $s}
+)");
+    Scene scene("t");
+    EXPECT_EQ(SceneBuilder::LoadScene(scene, file), 0);
+    scene.Wake();
+    ASSERT_NE(scene.Find("Row/Dot2"), nullptr);
+    EXPECT_FLOAT_EQ(scene.Find("Row/Dot1")->GetComponent<Probe>()->speed, 4);
+    EXPECT_FLOAT_EQ(scene.Find("Row/Dot2")->GetComponent<Probe>()->speed, 5);
+
+    TemplateRef dot{"kit/dot", SceneBuilder::LoadTemplate("kit/dot", nullptr, {})};
+    steps.clear();
+    Node* copy = SceneBuilder::Instantiate(dot, scene.Find("Row"), scene);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(steps, (std::vector<std::string>{"Dot.Awake", "Dot.OnEnable"}));
+    Node* clone = SceneBuilder::Clone(*scene.Find("Row/Dot2"), nullptr, scene);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_FLOAT_EQ(clone->GetComponent<Probe>()->speed, 5);
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SceneFiles, DeactivationAndDestructionRunTheirStepsAndLinksGoEmpty) {
+    std::string file = Write("d.scene.yaml", R"(nodes:
+  - name: A
+    Probe: {partner: A/B}
+    children:
+      - name: B
+        Probe: {}
+)");
+    Scene scene("d");
+    ASSERT_EQ(SceneBuilder::LoadScene(scene, file), 0);
+    scene.Wake();
+    Probe* a = scene.Find("A")->GetComponent<Probe>();
+    steps.clear();
+    scene.Find("A")->SetActive(false);
+    EXPECT_EQ(steps, (std::vector<std::string>{"A.OnDisable", "B.OnDisable"}));
+    steps.clear();
+    scene.Find("A")->SetActive(true);
+    EXPECT_EQ(steps, (std::vector<std::string>{"A.OnEnable", "B.OnEnable"}));
+    steps.clear();
+    scene.Destroy(*scene.Find("A/B"));
+    EXPECT_TRUE(a->partner);
+    scene.FlushDestroyed();
+    EXPECT_EQ(steps, (std::vector<std::string>{"B.OnDisable", "B.OnDestroy"}));
+    EXPECT_FALSE(a->partner);
+    EXPECT_THROW(a->partner->Poke(), DeadLink);
+}
+
+TEST(Rect, AnchorsPlaceAChildInItsParentsRectangle) {
+    Scene scene("r");
+    Node& canvas = scene.CreateNode("Canvas");
+    canvas.EnableRect();
+    canvas.Layout().sizeDelta = {2048, 1536};
+    canvas.Layout().anchoredPosition = {1024, 768};
+    Node& corner = scene.CreateNode("Corner", &canvas);
+    corner.EnableRect();
+    corner.Layout().anchorMin = corner.Layout().anchorMax = {0, 1};
+    corner.Layout().pivot = {0, 1};
+    corner.Layout().sizeDelta = {200, 100};
+    corner.Layout().anchoredPosition = {10, -20};
+    EXPECT_EQ(glm::vec2(corner.WorldPosition()), glm::vec2(10, 1516));
+    auto corners = corner.WorldCorners();
+    EXPECT_EQ(corners[0], glm::vec2(10, 1416));
+    EXPECT_EQ(corners[2], glm::vec2(210, 1516));
+    corner.SetParent(nullptr);
+    EXPECT_EQ(glm::vec2(corner.WorldPosition()), glm::vec2(10, 1516));
+}
+
+}  // namespace
