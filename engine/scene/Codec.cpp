@@ -163,6 +163,10 @@ bool Codec<glm::vec3>::Read(const YAML::Node& yaml, LoadContext& context, glm::v
     return ReadVector<3>(yaml, context, &out.x);
 }
 
+bool Codec<glm::vec4>::Read(const YAML::Node& yaml, LoadContext& context, glm::vec4& out) {
+    return ReadVector<4>(yaml, context, &out.x);
+}
+
 bool Color::Parse(const char* text, Color& out) {
     std::string s(text);
     if (s.empty() || s[0] != '#' || (s.size() != 7 && s.size() != 9)) {

@@ -166,6 +166,10 @@ struct Codec<glm::vec3> {
     static bool Read(const YAML::Node& yaml, LoadContext& context, glm::vec3& out);
 };
 template <>
+struct Codec<glm::vec4> {
+    static bool Read(const YAML::Node& yaml, LoadContext& context, glm::vec4& out);
+};
+template <>
 struct Codec<Color> {
     static bool Read(const YAML::Node& yaml, LoadContext& context, Color& out);
 };

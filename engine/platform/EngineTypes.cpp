@@ -1,0 +1,37 @@
+#include "engine/platform/EngineTypes.h"
+
+#include "engine/motion/Ease.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Types.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace Tolvo::Engine {
+
+void RegisterEngineTypes() {
+    Enums::Register<ImageType>(
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+    Enums::Register<FillMethod>({{"Horizontal", FillMethod::Horizontal},
+                                 {"Vertical", FillMethod::Vertical},
+                                 {"Radial360", FillMethod::Radial360}});
+    Enums::Register<SpriteDrawMode>({{"Simple", SpriteDrawMode::Simple}, {"Sliced", SpriteDrawMode::Sliced}});
+    Enums::Register<MovementType>({{"Unrestricted", MovementType::Unrestricted},
+                                   {"Elastic", MovementType::Elastic},
+                                   {"Clamped", MovementType::Clamped}});
+    Types::Register<Camera>("Camera");
+    Types::Register<SpriteRenderer>("SpriteRenderer");
+    Types::Register<SortingGroup>("SortingGroup");
+    Types::Register<Canvas>("Canvas");
+    Types::Register<CanvasGroup>("CanvasGroup");
+    Types::Register<Image>("Image");
+    Types::Register<RawImage>("RawImage");
+    Types::Register<Button>("Button");
+    Types::Register<ScrollRect>("ScrollRect");
+    Types::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    Types::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+}
+
+}  // namespace Tolvo::Engine

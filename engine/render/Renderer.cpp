@@ -1,0 +1,185 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tolvo::Engine {
+
+Renderer::Renderer(SDL_Window* window) : window(window) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    }
+    if (!renderer) {
+        throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+    }
+    instance = this;
+    ChooseScreenSize();
+}
+
+Renderer::~Renderer() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+    if (renderer) {
+        SDL_DestroyRenderer(renderer);
+    }
+}
+
+glm::ivec2 Renderer::WindowSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return {w, h};
+}
+
+void Renderer::ChooseScreenSize() {
+    glm::ivec2 size = WindowSize();
+    float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 4.0f / 3.0f;
+    screen = {std::clamp(ScreenShape::height * aspect, ScreenShape::minWidth, ScreenShape::maxWidth),
+              ScreenShape::height};
+    scale = std::min(static_cast<float>(size.x) / screen.x, static_cast<float>(size.y) / screen.y);
+    offset = {(static_cast<float>(size.x) - screen.x * scale) / 2,
+              (static_cast<float>(size.y) - screen.y * scale) / 2};
+}
+
+void Renderer::KeepScreenSize() {
+    glm::ivec2 size = WindowSize();
+    scale = std::min(static_cast<float>(size.x) / screen.x, static_cast<float>(size.y) / screen.y);
+    offset = {(static_cast<float>(size.x) - screen.x * scale) / 2,
+              (static_cast<float>(size.y) - screen.y * scale) / 2};
+}
+
+glm::vec2 Renderer::ToPixels(glm::vec2 p) const {
+    return {offset.x + p.x * scale, offset.y + (screen.y - p.y) * scale};
+}
+
+glm::vec2 Renderer::WindowToScreen(glm::vec2 pixel) const {
+    return {(pixel.x - offset.x) / scale, screen.y - (pixel.y - offset.y) / scale};
+}
+
+void Renderer::BeginFrame(const Color& clear) {
+    // The bars beyond the screen's range stay a calm dark plum.
+    SDL_SetRenderDrawColor(renderer, 61, 53, 82, 255);
+    SDL_RenderClear(renderer);
+    SDL_Rect area{static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)),
+                  static_cast<int>(std::lround(screen.x * scale)),
+                  static_cast<int>(std::lround(screen.y * scale))};
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
+                           static_cast<Uint8>(clear.b * 255), 255);
+    SDL_RenderFillRect(renderer, &area);
+    drawCalls = 0;
+}
+
+void Renderer::DrawQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners,
+                        const std::array<glm::vec2, 4>& uvs, const Color& tint) {
+    static const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
+    std::vector<glm::vec2> points(corners.begin(), corners.end());
+    std::vector<glm::vec2> coords(uvs.begin(), uvs.end());
+    DrawTriangles(texture, points, coords, tint, quad);
+}
+
+void Renderer::DrawTriangles(const Texture* texture, const std::vector<glm::vec2>& points,
+                             const std::vector<glm::vec2>& uvs, const Color& tint,
+                             const std::vector<int>& indices) {
+    if (tint.a <= 0.001f || points.empty()) {
+        return;
+    }
+    if (texture != batchTexture) {
+        Flush();
+        batchTexture = texture;
+    }
+    int base = static_cast<int>(vertices.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        glm::vec2 p = ToPixels(points[i]);
+        glm::vec2 uv = i < uvs.size() ? uvs[i] : glm::vec2(0);
+        vertices.push_back({p.x, p.y, tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a, uv.x, uv.y});
+    }
+    for (int index : indices) {
+        batchIndices.push_back(base + index);
+    }
+}
+
+void Renderer::Flush() {
+    if (vertices.empty()) {
+        return;
+    }
+    std::vector<SDL_Vertex> out(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+        out[i] = {{v.x, v.y}, {byte(v.r), byte(v.g), byte(v.b), byte(v.a)}, {v.u, v.v}};
+    }
+    SDL_Texture* handle = batchTexture ? batchTexture->Handle() : nullptr;
+    if (!handle) {
+        // Untextured shapes still blend as premultiplied colour.
+        static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        SDL_SetRenderDrawBlendMode(renderer, premultiplied);
+    }
+    SDL_RenderGeometry(renderer, handle, out.data(), static_cast<int>(out.size()), batchIndices.data(),
+                       static_cast<int>(batchIndices.size()));
+    ++drawCalls;
+    vertices.clear();
+    batchIndices.clear();
+}
+
+void Renderer::SetClip(const glm::vec4* rect) {
+    Flush();
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    glm::vec2 topLeft = ToPixels({rect->x, rect->y + rect->w});
+    SDL_Rect clip{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y), static_cast<int>(rect->z * scale),
+                  static_cast<int>(rect->w * scale)};
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+void Renderer::EndFrame(bool present) {
+    Flush();
+    batchTexture = nullptr;
+    lastDrawCalls = drawCalls;
+    if (present) {
+        SDL_RenderPresent(renderer);
+    }
+}
+
+std::vector<std::uint8_t> Renderer::ReadPixels(int& width, int& height) {
+    glm::ivec2 size = WindowSize();
+    width = size.x;
+    height = size.y;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), width * 4);
+    return pixels;
+}
+
+bool Renderer::SavePng(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    auto pixels = ReadPixels(width, height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_ABGR8888);
+    if (!surface) {
+        return false;
+    }
+    // Pixels read back are opaque; make sure of it for viewers.
+    for (std::size_t i = 3; i < pixels.size(); i += 4) {
+        pixels[i] = 255;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    if (!ok) {
+        Log::Error("cannot write {}: {}", path, IMG_GetError());
+    }
+    return ok;
+}
+
+}  // namespace Tolvo::Engine

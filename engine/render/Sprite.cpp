@@ -1,0 +1,181 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+
+namespace Tolvo::Engine {
+namespace {
+
+struct Atlas {
+    std::vector<std::shared_ptr<Texture>> pages;
+    std::vector<std::string> names;
+};
+
+struct Registry {
+    std::map<std::string, Atlas> atlases;
+    std::map<std::string, Sprite, std::less<>> sprites;
+};
+
+Registry& Get() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+const SpriteFrame* Sprite::FrameFor(float pixelsPerUnit) const {
+    if (frames.empty()) {
+        return nullptr;
+    }
+    // The smallest frame that is not enlarged on screen, so it stays sharp.
+    const SpriteFrame* best = &frames.front();
+    for (const SpriteFrame& frame : frames) {
+        if (frame.scale + 1e-4f >= pixelsPerUnit) {
+            best = &frame;
+        }
+    }
+    return best;
+}
+
+glm::vec2 Sprite::NormalizedPivot() const {
+    if (size.x <= 0 || size.y <= 0) {
+        return {0.5f, 0.5f};
+    }
+    return {pivot.x / size.x, 1 - pivot.y / size.y};
+}
+
+bool Sprites::LoadAtlas(const std::string& root, const std::string& folder) {
+    Registry& registry = Get();
+    if (registry.atlases.count(folder)) {
+        return true;
+    }
+    std::string indexPath = root + "/atlas/" + folder + ".json";
+    std::ifstream in(indexPath);
+    if (!in) {
+        Log::Error("no atlas {}", indexPath);
+        return false;
+    }
+    nlohmann::json index;
+    try {
+        in >> index;
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", indexPath, error.what());
+        return false;
+    }
+    Atlas atlas;
+    struct PageRef {
+        int scaleIndex;
+        int firstPage;
+        float scale;
+    };
+    std::vector<PageRef> scales;
+    try {
+        for (auto& entry : index.at("scales")) {
+            PageRef ref{static_cast<int>(scales.size()), static_cast<int>(atlas.pages.size()),
+                        entry.at("scale").get<float>()};
+            for (auto& page : entry.at("pages")) {
+                std::string path = root + "/atlas/" + page.get<std::string>();
+                atlas.pages.push_back(Renderer::Get() ? Texture::Load(path) : nullptr);
+            }
+            scales.push_back(ref);
+        }
+        for (auto& [name, data] : index.at("sprites").items()) {
+            Sprite sprite;
+            sprite.name = name;
+            sprite.size = {data.at("size")[0].get<float>(), data.at("size")[1].get<float>()};
+            sprite.pivot = {data.at("pivot")[0].get<float>(), data.at("pivot")[1].get<float>()};
+            if (data.contains("slice")) {
+                auto& s = data["slice"];
+                sprite.slice = {s[0].get<float>(), s[1].get<float>(), s[2].get<float>(), s[3].get<float>()};
+                sprite.sliced = true;
+            }
+            auto& frames = data.at("frames");
+            for (size_t i = 0; i < frames.size() && i < scales.size(); ++i) {
+                int page = scales[i].firstPage + frames[i].at("page").get<int>();
+                auto& rect = frames[i].at("rect");
+                SpriteFrame frame;
+                frame.scale = scales[i].scale;
+                const Texture* texture = page < static_cast<int>(atlas.pages.size())
+                                             ? atlas.pages[static_cast<size_t>(page)].get()
+                                             : nullptr;
+                frame.texture = texture;
+                if (texture) {
+                    float w = static_cast<float>(texture->Width());
+                    float h = static_cast<float>(texture->Height());
+                    frame.uvMin = {rect[0].get<float>() / w, rect[1].get<float>() / h};
+                    frame.uvMax = {(rect[0].get<float>() + rect[2].get<float>()) / w,
+                                   (rect[1].get<float>() + rect[3].get<float>()) / h};
+                }
+                sprite.frames.push_back(frame);
+            }
+            std::sort(sprite.frames.begin(), sprite.frames.end(),
+                      [](const SpriteFrame& a, const SpriteFrame& b) { return a.scale > b.scale; });
+            atlas.names.push_back(name);
+            registry.sprites[name] = std::move(sprite);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{}: {}", indexPath, error.what());
+        return false;
+    }
+    registry.atlases[folder] = std::move(atlas);
+    return true;
+}
+
+void Sprites::UnloadAtlas(const std::string& folder) {
+    Registry& registry = Get();
+    auto it = registry.atlases.find(folder);
+    if (it == registry.atlases.end()) {
+        return;
+    }
+    for (auto& name : it->second.names) {
+        registry.sprites.erase(name);
+    }
+    registry.atlases.erase(it);
+}
+
+const Sprite* Sprites::Find(const std::string& name) {
+    Registry& registry = Get();
+    auto it = registry.sprites.find(name);
+    return it == registry.sprites.end() ? nullptr : &it->second;
+}
+
+bool Sprites::IsLoaded(const std::string& folder) {
+    return Get().atlases.count(folder) != 0;
+}
+
+std::vector<std::string> Sprites::LoadedAtlases() {
+    std::vector<std::string> names;
+    for (auto& [name, atlas] : Get().atlases) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+void Sprites::Clear() {
+    Get().sprites.clear();
+    Get().atlases.clear();
+}
+
+bool Codec<SpriteRef>::Read(const YAML::Node& yaml, LoadContext& context, SpriteRef& out) {
+    std::string name;
+    if (!ReadScalar(yaml, context, name)) {
+        return false;
+    }
+    out.name = name;
+    if (name.empty() || name == "~" || name == "null") {
+        out.sprite = nullptr;
+        return true;
+    }
+    out.sprite = Sprites::Find(name);
+    if (!out.sprite) {
+        context.Error(yaml, "no picture '" + name + "'");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Tolvo::Engine

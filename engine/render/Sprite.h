@@ -1,0 +1,68 @@
+#pragma once
+// Pictures baked into atlases. A sprite has a size in canvas units, a pivot,
+// an optional nine-slice border, and one frame for each baked scale.
+
+#include "engine/render/Texture.h"
+#include "engine/scene/Codec.h"
+
+#include <glm/glm.hpp>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Tolvo::Engine {
+
+/// Canvas units in one world unit, for sprites drawn in the town.
+constexpr float canvasUnitsPerWorldUnit = 256;
+
+struct SpriteFrame {
+    const Texture* texture = nullptr;
+    glm::vec2 uvMin{0};  // top left
+    glm::vec2 uvMax{1};  // bottom right
+    float scale = 1;     // pixels per canvas unit
+};
+
+struct Sprite {
+    std::string name;
+    glm::vec2 size{0};   // canvas units
+    glm::vec2 pivot{0};  // canvas units from the top left, y down
+    glm::vec4 slice{0};  // left, top, right, bottom, canvas units
+    bool sliced = false;
+    std::vector<SpriteFrame> frames;  // largest scale first
+
+    /// The frame to draw at a number of window pixels per canvas unit.
+    const SpriteFrame* FrameFor(float pixelsPerUnit) const;
+    /// The pivot as a fraction of the size, from the lower left.
+    glm::vec2 NormalizedPivot() const;
+};
+
+class Sprites {
+public:
+    /// Loads `<root>/atlas/<folder>.json` and its pages, once. Textures are
+    /// made only when a renderer exists; the sizes are known either way.
+    static bool LoadAtlas(const std::string& root, const std::string& folder);
+    static void UnloadAtlas(const std::string& folder);
+    static const Sprite* Find(const std::string& name);
+    static bool IsLoaded(const std::string& folder);
+    static std::vector<std::string> LoadedAtlases();
+    static void Clear();
+};
+
+/// A picture named in a setting.
+struct SpriteRef {
+    std::string name;
+    const Sprite* sprite = nullptr;
+    SpriteRef() = default;
+    explicit SpriteRef(const std::string& spriteName) : name(spriteName), sprite(Sprites::Find(spriteName)) {}
+    explicit operator bool() const { return sprite != nullptr; }
+    const Sprite* operator->() const { return sprite; }
+};
+
+template <>
+struct Codec<SpriteRef> {
+    static bool Read(const YAML::Node& yaml, LoadContext& context, SpriteRef& out);
+};
+
+}  // namespace Tolvo::Engine

@@ -1,0 +1,181 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteDraw.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace Tolvo::Engine {
+
+Rect SpriteRenderer::LocalRect() const {
+    if (!sprite) {
+        return {};
+    }
+    if (drawMode == SpriteDrawMode::Sliced) {
+        glm::vec2 pivot = sprite->NormalizedPivot();
+        return {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y};
+    }
+    glm::vec2 worldSize = sprite->size / canvasUnitsPerWorldUnit;
+    glm::vec2 pivot = sprite->NormalizedPivot();
+    return {-worldSize.x * pivot.x, -worldSize.y * pivot.y, worldSize.x, worldSize.y};
+}
+
+void SpriteRenderer::DrawWorld(const WorldView& view) {
+    if (!sprite) {
+        return;
+    }
+    glm::mat3 local = Affine(GetNode().LocalToWorld());
+    SpriteDrawing d;
+    d.sprite = sprite.sprite;
+    d.rect = LocalRect();
+    if (flipX) {
+        d.rect.x = -(d.rect.x + d.rect.width);
+    }
+    d.toScreen = view.worldToScreen * local;
+    d.tint = color;
+    glm::vec2 lossy = GetNode().LossyScale();
+    d.pixelsPerUnit = view.pixelsPerWorldUnit * std::abs(lossy.y) / canvasUnitsPerWorldUnit;
+    d.unitsPerCanvasUnit = 1 / canvasUnitsPerWorldUnit;
+    d.sliced = drawMode == SpriteDrawMode::Sliced;
+    d.flipX = flipX;
+    d.flipY = flipY;
+    if (Renderer* renderer = Renderer::Get()) {
+        DrawSprite(*renderer, d);
+    }
+}
+
+float SpriteRenderer::SortY() const {
+    return GetNode().WorldPosition().y;
+}
+
+std::pair<glm::vec2, glm::vec2> SpriteRenderer::WorldBounds() const {
+    Rect r = LocalRect();
+    glm::vec2 corners[4] = {GetNode().TransformPoint(r.Min()), GetNode().TransformPoint({r.x + r.width, r.y}),
+                            GetNode().TransformPoint(r.Max()),
+                            GetNode().TransformPoint({r.x, r.y + r.height})};
+    glm::vec2 lo = corners[0];
+    glm::vec2 hi = corners[0];
+    for (auto& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return {lo, hi};
+}
+
+bool SpriteRenderer::IsVisible() const {
+    Camera* camera = Camera::Main();
+    if (!camera || !sprite) {
+        return false;
+    }
+    auto [lo, hi] = WorldBounds();
+    glm::vec2 center = glm::vec2(camera->GetNode().WorldPosition());
+    glm::vec2 half = camera->HalfExtents();
+    return hi.x >= center.x - half.x && lo.x <= center.x + half.x && hi.y >= center.y - half.y &&
+           lo.y <= center.y + half.y;
+}
+
+namespace {
+
+struct Item {
+    int layer;
+    int order;
+    float y;
+    int sequence;
+    WorldDrawable* drawable = nullptr;
+    std::vector<Item> children;  // a sorting group's members
+};
+
+bool Before(const Item& a, const Item& b) {
+    if (a.layer != b.layer) {
+        return a.layer < b.layer;
+    }
+    if (a.order != b.order) {
+        return a.order < b.order;
+    }
+    if (a.y != b.y) {
+        return a.y > b.y;  // higher up the screen is further back
+    }
+    return a.sequence < b.sequence;
+}
+
+void Collect(Node& node, std::vector<Item>& out, int& sequence) {
+    if (!node.ActiveSelf()) {
+        return;
+    }
+    std::vector<Item>* target = &out;
+    Item group;
+    bool isGroup = false;
+    if (auto* sg = node.GetComponent<SortingGroup>(); sg && sg->Enabled()) {
+        isGroup = true;
+        group.layer = SortingLayers::Index(sg->SortingLayerName());
+        group.order = sg->SortingOrder();
+        group.y = node.WorldPosition().y;
+        group.sequence = sequence++;
+        target = &group.children;
+    }
+    for (auto& component : node.Components()) {
+        if (!component->Enabled()) {
+            continue;
+        }
+        if (auto* drawable = dynamic_cast<WorldDrawable*>(component.get())) {
+            target->push_back({drawable->SortingLayerIndex(),
+                               drawable->SortingOrder(),
+                               drawable->SortY(),
+                               sequence++,
+                               drawable,
+                               {}});
+        }
+    }
+    for (auto& child : node.Children()) {
+        Collect(*child, *target, sequence);
+    }
+    if (isGroup) {
+        out.push_back(std::move(group));
+    }
+}
+
+void DrawItems(std::vector<Item>& items, const WorldView& view, bool inGroup) {
+    std::stable_sort(items.begin(), items.end(), [inGroup](const Item& a, const Item& b) {
+        if (inGroup && a.layer == b.layer && a.order == b.order) {
+            return a.sequence < b.sequence;  // tree order inside a group
+        }
+        return Before(a, b);
+    });
+    for (auto& item : items) {
+        if (item.drawable) {
+            item.drawable->DrawWorld(view);
+        } else {
+            DrawItems(item.children, view, true);
+        }
+    }
+}
+
+}  // namespace
+
+void WorldPass::Draw(Renderer& renderer, const std::vector<Scene*>& scenes) {
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    glm::vec2 screen = renderer.ScreenSize();
+    float zoom = camera->Zoom();
+    glm::vec2 center = glm::vec2(camera->GetNode().WorldPosition());
+    WorldView view;
+    view.worldToScreen =
+        glm::mat3(glm::vec3(zoom, 0, 0), glm::vec3(0, zoom, 0),
+                  glm::vec3(screen.x / 2 - center.x * zoom, screen.y / 2 - center.y * zoom, 1));
+    view.pixelsPerWorldUnit = zoom * renderer.PixelScale();
+    std::vector<Item> items;
+    int sequence = 0;
+    for (Scene* scene : scenes) {
+        if (scene) {
+            Collect(scene->Root(), items, sequence);
+        }
+    }
+    DrawItems(items, view, false);
+}
+
+}  // namespace Tolvo::Engine

@@ -1,0 +1,86 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace Tolvo::Engine {
+namespace {
+std::size_t liveBytes = 0;
+}
+
+Texture::~Texture() {
+    if (handle) {
+        SDL_DestroyTexture(handle);
+        liveBytes -= Bytes();
+    }
+}
+
+std::size_t Texture::LiveBytes() {
+    return liveBytes;
+}
+
+std::shared_ptr<Texture> Texture::FromPixels(int width, int height, const std::uint8_t* rgba,
+                                             bool streaming) {
+    Renderer* renderer = Renderer::Get();
+    if (!renderer || width <= 0 || height <= 0) {
+        return nullptr;
+    }
+    SDL_Texture* handle =
+        SDL_CreateTexture(renderer->Handle(), SDL_PIXELFORMAT_ABGR8888,
+                          streaming ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!handle) {
+        Log::Error("cannot make a texture of {}x{}: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+        SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+        SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    SDL_SetTextureBlendMode(handle, premultiplied);
+    SDL_UpdateTexture(handle, nullptr, rgba, width * 4);
+    auto texture = std::make_shared<Texture>();
+    texture->handle = handle;
+    texture->width = width;
+    texture->height = height;
+    liveBytes += texture->Bytes();
+    return texture;
+}
+
+void Texture::Update(const std::uint8_t* rgba) {
+    if (handle) {
+        SDL_UpdateTexture(handle, nullptr, rgba, width * 4);
+    }
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        Log::Error("cannot read picture {}: {}", path, IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Error("cannot convert picture {}: {}", path, SDL_GetError());
+        return nullptr;
+    }
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        std::uint8_t* out = pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4;
+        for (int x = 0; x < rgba->w; ++x) {
+            unsigned a = row[x * 4 + 3];
+            out[x * 4 + 0] = static_cast<std::uint8_t>((row[x * 4 + 0] * a + 127) / 255);
+            out[x * 4 + 1] = static_cast<std::uint8_t>((row[x * 4 + 1] * a + 127) / 255);
+            out[x * 4 + 2] = static_cast<std::uint8_t>((row[x * 4 + 2] * a + 127) / 255);
+            out[x * 4 + 3] = static_cast<std::uint8_t>(a);
+        }
+    }
+    auto texture = FromPixels(rgba->w, rgba->h, pixels.data());
+    SDL_FreeSurface(rgba);
+    return texture;
+}
+
+}  // namespace Tolvo::Engine
