@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/TextLabel.h"
 
 namespace Tolvo::Engine {
 
@@ -21,6 +22,13 @@ void RegisterEngineTypes() {
     Enums::Register<MovementType>({{"Unrestricted", MovementType::Unrestricted},
                                    {"Elastic", MovementType::Elastic},
                                    {"Clamped", MovementType::Clamped}});
+    Enums::Register<HorizontalAlignment>({{"Left", HorizontalAlignment::Left},
+                                          {"Center", HorizontalAlignment::Center},
+                                          {"Right", HorizontalAlignment::Right}});
+    Enums::Register<VerticalAlignment>({{"Top", VerticalAlignment::Top},
+                                        {"Middle", VerticalAlignment::Middle},
+                                        {"Bottom", VerticalAlignment::Bottom}});
+    Types::Register<TextLabel>("TextLabel");
     Types::Register<Camera>("Camera");
     Types::Register<SpriteRenderer>("SpriteRenderer");
     Types::Register<SortingGroup>("SortingGroup");

@@ -7,7 +7,9 @@
 
 namespace Tolvo::Engine {
 
-void SceneEvent::Invoke() {
+void SceneEvent::Invoke() { Invoke(HandlerArg{}); }
+
+void SceneEvent::Invoke(const HandlerArg& value) {
     auto callsNow = calls;
     for (auto& call : callsNow) {
         Node* node = call.node.Get();
@@ -25,7 +27,8 @@ void SceneEvent::Invoke() {
             }
             if (const HandlerInfo* handler = info->FindHandler(call.handler)) {
                 Component& target = *component;
-                Scene::Guard(target, call.handler.c_str(), [&] { handler->call(target, call.arg); });
+                const HandlerArg& arg = std::holds_alternative<std::monostate>(call.arg) ? value : call.arg;
+                Scene::Guard(target, call.handler.c_str(), [&] { handler->call(target, arg); });
             }
             break;
         }

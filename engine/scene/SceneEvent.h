@@ -27,6 +27,8 @@ public:
     };
 
     void Invoke();
+    /// Calls with a value handed on to calls that name no argument of their own.
+    void Invoke(const HandlerArg& value);
     void AddListener(Component& owner, std::function<void()> listener);
     void RemoveListeners(Component& owner);
     void RemoveAllListeners() { listeners.clear(); }
