@@ -14,6 +14,8 @@ namespace Tolvo::Engine {
 class OggPacketList {
 public:
     void Add(const ogg_packet& packet);
+    /// Makes room for this many bytes of packets at once, sparing the copies of growing.
+    void Reserve(std::size_t packetBytes) { bytes.reserve(packetBytes); }
     std::size_t Count() const { return entries.size(); }
     /// The packet as the codec libraries take it; its bytes stay valid while the list lives and
     /// nothing more is added.

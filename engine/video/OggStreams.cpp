@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -13,7 +14,7 @@
 namespace Tolvo::Engine {
 namespace {
 
-constexpr std::streamsize readChunkBytes = 64 * 1024;
+constexpr std::streamsize readChunkBytes = std::streamsize{64} * 1024;
 constexpr char oggCapture[] = "OggS";
 constexpr unsigned char theoraMagic[] = {0x80, 't', 'h', 'e', 'o', 'r', 'a'};
 constexpr unsigned char vorbisMagic[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
@@ -54,6 +55,12 @@ public:
             throw VideoError(fmt::format("Video \"{}\" cannot be opened", path));
         }
         CheckCapture(file);
+        // Nearly all of a video file is its pictures.
+        std::error_code sizeError;
+        const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
+        if (!sizeError) {
+            result.theora.Reserve(static_cast<std::size_t>(fileBytes));
+        }
         while (true) {
             ReadPages();
             char* buffer = ogg_sync_buffer(&sync.state, readChunkBytes);

@@ -30,9 +30,9 @@ std::uint8_t ClampToByte(int value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0, 255));
 }
 
-/// Turns the decoded planes of the picture region into RGBA with the BT.601 studio-range matrix;
-/// the chroma planes may be halved across, or across and down, and each chroma sample then covers
-/// the luma samples above it.
+/// Turns the decoded planes of the picture region into RGBA with the BT.601 studio-range matrix in
+/// 8.8 fixed point. The chroma planes may be halved across, or across and down; each chroma sample
+/// then covers the luma samples it was made from.
 void ConvertToRgba(const th_ycbcr_buffer planes, const th_info& info, VideoFrame& frame) {
     const int chromaShiftX = (info.pixel_fmt & 1) != 0 ? 0 : 1;
     const int chromaShiftY = (info.pixel_fmt & 2) != 0 ? 0 : 1;
@@ -46,7 +46,7 @@ void ConvertToRgba(const th_ycbcr_buffer planes, const th_info& info, VideoFrame
         const std::uint8_t* red = planes[2].data + static_cast<std::ptrdiff_t>(chromaRow) * planes[2].stride;
         for (int x = 0; x < frame.width; ++x) {
             const int chroma = (left + x) >> chromaShiftX;
-            const int c = 298 * (luma[left + x] - 16) + 128;
+            const int c = 298 * (luma[left + x] - 16) + 128;  // 128 rounds the shift
             const int d = blue[chroma] - 128;
             const int e = red[chroma] - 128;
             out[0] = ClampToByte((c + 409 * e) >> 8);

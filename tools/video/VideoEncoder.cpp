@@ -243,7 +243,8 @@ struct VideoEncoder::Impl {
                 rgba + static_cast<std::ptrdiff_t>(std::min(y, settings.height - 1)) * pitch;
             std::uint8_t* out = padded.data() + static_cast<std::size_t>(y) * frameWidth * 3;
             for (int x = 0; x < frameWidth; ++x) {
-                const std::uint8_t* pixel = row + std::min(x, settings.width - 1) * 4;
+                const std::uint8_t* pixel =
+                    row + static_cast<std::ptrdiff_t>(std::min(x, settings.width - 1)) * 4;
                 out[0] = OverBlack(pixel[0], pixel[3]);
                 out[1] = OverBlack(pixel[1], pixel[3]);
                 out[2] = OverBlack(pixel[2], pixel[3]);
