@@ -52,7 +52,7 @@ public:
     OggStreams Read() {
         std::ifstream file(path, std::ios::binary);
         if (!file) {
-            throw VideoError(fmt::format("Video \"{}\" cannot be opened", path));
+            throw VideoError(path, "cannot be opened");
         }
         CheckCapture(file);
         // Nearly all of a video file is its pictures.
@@ -66,7 +66,7 @@ public:
             char* buffer = ogg_sync_buffer(&sync.state, readChunkBytes);
             file.read(buffer, readChunkBytes);
             if (file.bad()) {
-                throw VideoError(fmt::format("Video \"{}\" cannot be read", path));
+                throw VideoError(path, "cannot be read");
             }
             std::streamsize got = file.gcount();
             if (got == 0) {
@@ -83,7 +83,7 @@ private:
         char start[4] = {};
         file.read(start, sizeof start);
         if (file.gcount() != sizeof start || std::memcmp(start, oggCapture, sizeof start) != 0) {
-            throw VideoError(fmt::format("Video \"{}\" is not an Ogg file", path));
+            throw VideoError(path, "is not an Ogg file");
         }
         file.seekg(0);
     }
@@ -96,7 +96,7 @@ private:
                 return;
             }
             if (seek < 0) {
-                throw VideoError(fmt::format("Video \"{}\" is damaged at byte {}", path, offset));
+                throw FaultHere("is damaged");
             }
             TakePage(page);
             offset += seek;
@@ -118,7 +118,7 @@ private:
 
     void StartStream(ogg_page& page, int serial) {
         if (streams.contains(serial) || ignored.contains(serial)) {
-            throw VideoError(fmt::format("Video \"{}\" is damaged at byte {}", path, offset));
+            throw FaultHere("is damaged");
         }
         auto stream = std::make_unique<Stream>(serial);
         ogg_stream_pagein(&stream->state, &page);
@@ -144,7 +144,7 @@ private:
 
     void TakePackets(Stream& stream, ogg_page& page) {
         if (stream.ended || ogg_stream_pagein(&stream.state, &page) != 0) {
-            throw VideoError(fmt::format("Video \"{}\" is damaged at byte {}", path, offset));
+            throw FaultHere("is damaged");
         }
         CollectPackets(stream, page);
     }
@@ -158,7 +158,7 @@ private:
                 break;
             }
             if (got < 0) {
-                throw VideoError(fmt::format("Video \"{}\" has a gap at byte {}", path, offset));
+                throw FaultHere("has a gap");
             }
             list.Add(packet);
         }
@@ -169,16 +169,21 @@ private:
 
     void CheckComplete() {
         if (sync.state.fill > sync.state.returned) {
-            throw VideoError(fmt::format("Video \"{}\" is cut short at byte {}", path, offset));
+            throw FaultHere("is cut short");
         }
         if (!theoraSeen) {
-            throw VideoError(fmt::format("Video \"{}\" has no Theora video stream", path));
+            throw VideoError(path, "has no Theora video stream");
         }
         for (auto& [serial, stream] : streams) {
             if (!stream->ended) {
-                throw VideoError(fmt::format("Video \"{}\" is cut short at byte {}", path, offset));
+                throw FaultHere("is cut short");
             }
         }
+    }
+
+    /// A fault at the part of the file being read.
+    VideoError FaultHere(std::string_view what) const {
+        return VideoError(path, fmt::format("{} at byte {}", what, offset));
     }
 
     const std::string& path;

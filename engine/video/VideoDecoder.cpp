@@ -72,8 +72,6 @@ struct VideoDecoder::Impl {
     Impl(const Impl&) = delete;
     Impl& operator=(const Impl&) = delete;
 
-    std::string Fault(std::string_view what) const { return fmt::format("Video \"{}\" {}", path, what); }
-
     void ReadHeaders() {
         for (std::size_t index = 0; index < streams.theora.Count(); ++index) {
             ogg_packet packet = streams.theora.At(index);
@@ -81,7 +79,7 @@ struct VideoDecoder::Impl {
             int read = th_decode_headerin(&info, &comment, &rawSetup, &packet);
             setup.reset(rawSetup);
             if (read < 0) {
-                throw VideoError(Fault("has a damaged video header"));
+                throw VideoError(path, "has a damaged video header");
             }
             if (read == 0) {
                 firstFramePacket = index;
@@ -89,24 +87,24 @@ struct VideoDecoder::Impl {
                 return;
             }
         }
-        throw VideoError(Fault(setup ? "has no video frames" : "has an incomplete video header"));
+        throw VideoError(path, setup ? "has no video frames" : "has an incomplete video header");
     }
 
     void CheckPicture() const {
         if (info.fps_numerator == 0 || info.fps_denominator == 0) {
-            throw VideoError(Fault("has no frame rate"));
+            throw VideoError(path, "has no frame rate");
         }
         if (info.pic_width == 0 || info.pic_height == 0 || info.pic_width > largestPictureSide ||
             info.pic_height > largestPictureSide) {
             throw VideoError(
-                Fault(fmt::format("has an unusable picture size {}x{}", info.pic_width, info.pic_height)));
+                path, fmt::format("has an unusable picture size {}x{}", info.pic_width, info.pic_height));
         }
     }
 
     void Restart() {
         context.reset(th_decode_alloc(&info, setup.get()));
         if (!context) {
-            throw VideoError(Fault("cannot be decoded"));
+            throw VideoError(path, "cannot be decoded");
         }
         decodedIndex = -1;
     }
@@ -120,7 +118,7 @@ struct VideoDecoder::Impl {
                 streams.theora.At(firstFramePacket + static_cast<std::size_t>(decodedIndex + 1));
             if (th_decode_packetin(context.get(), &packet, nullptr) < 0) {
                 Restart();
-                throw VideoError(Fault(fmt::format("has a damaged frame {}", decodedIndex + 1)));
+                throw VideoError(path, fmt::format("has a damaged frame {}", decodedIndex + 1));
             }
             ++decodedIndex;
         }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <stdexcept>
+#include <string_view>
 
 namespace Tolvo::Engine {
 
@@ -8,7 +11,9 @@ namespace Tolvo::Engine {
 /// straight into the log.
 class VideoError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    /// "Video "path" " followed by `what`, for example "is cut short at byte 4096".
+    VideoError(std::string_view path, std::string_view what)
+        : std::runtime_error(fmt::format("Video \"{}\" {}", path, what)) {}
 };
 
 }  // namespace Tolvo::Engine

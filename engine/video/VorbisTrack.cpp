@@ -60,16 +60,16 @@ void TakeDecoded(VorbisDecoding& decoding, VideoSound& sound) {
 VideoSound DecodeVorbisTrack(OggPacketList& packets, const std::string& path) {
     VorbisDecoding decoding;
     if (packets.Count() < vorbisHeaderCount) {
-        throw VideoError(fmt::format("Video \"{}\" has an incomplete sound header", path));
+        throw VideoError(path, "has an incomplete sound header");
     }
     for (std::size_t index = 0; index < vorbisHeaderCount; ++index) {
         ogg_packet packet = packets.At(index);
         if (vorbis_synthesis_headerin(&decoding.info, &decoding.comment, &packet) != 0) {
-            throw VideoError(fmt::format("Video \"{}\" has a damaged sound header", path));
+            throw VideoError(path, "has a damaged sound header");
         }
     }
     if (vorbis_synthesis_init(&decoding.dsp, &decoding.info) != 0) {
-        throw VideoError(fmt::format("Video \"{}\" has a sound track that cannot be decoded", path));
+        throw VideoError(path, "has a sound track that cannot be decoded");
     }
     decoding.dspReady = true;
     vorbis_block_init(&decoding.dsp, &decoding.block);
@@ -82,8 +82,9 @@ VideoSound DecodeVorbisTrack(OggPacketList& packets, const std::string& path) {
         ogg_packet packet = packets.At(index);
         if (vorbis_synthesis(&decoding.block, &packet) != 0 ||
             vorbis_synthesis_blockin(&decoding.dsp, &decoding.block) != 0) {
-            throw VideoError(fmt::format("Video \"{}\" has a damaged sound packet ({} of {})", path,
-                                         index - vorbisHeaderCount + 1, packets.Count() - vorbisHeaderCount));
+            throw VideoError(
+                path, fmt::format("has a damaged sound packet ({} of {})", index - vorbisHeaderCount + 1,
+                                  packets.Count() - vorbisHeaderCount));
         }
         TakeDecoded(decoding, sound);
     }
