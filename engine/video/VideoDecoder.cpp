@@ -66,6 +66,8 @@ struct VideoDecoder::Impl {
         th_comment_init(&comment);
     }
     ~Impl() {
+        context.reset();
+        setup.reset();
         th_comment_clear(&comment);
         th_info_clear(&info);
     }
@@ -117,8 +119,9 @@ struct VideoDecoder::Impl {
             ogg_packet packet =
                 streams.theora.At(firstFramePacket + static_cast<std::size_t>(decodedIndex + 1));
             if (th_decode_packetin(context.get(), &packet, nullptr) < 0) {
+                const int damaged = decodedIndex + 1;
                 Restart();
-                throw VideoError(path, fmt::format("has a damaged frame {}", decodedIndex + 1));
+                throw VideoError(path, fmt::format("has a damaged frame {}", damaged));
             }
             ++decodedIndex;
         }

@@ -149,7 +149,9 @@ TEST(DamagedVideo, ABadFrameStopsThePlaybackWithOneErrorAndNoEndNotice) {
             decoder.FrameAt((index + 0.5) / decoder.FrameRate());
         } catch (const VideoError& error) {
             failedAt = index;
-            EXPECT_NE(std::string(error.what()).find("has a damaged frame"), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find(fmt::format("has a damaged frame {}", index)),
+                      std::string::npos)
+                << error.what();
         }
     }
     ASSERT_TRUE(failedAt.has_value());
