@@ -1,5 +1,5 @@
 #pragma once
-// Part of the video decoder's inside: includes the Ogg library's header, so only the video
+// Internal to the video decoder: includes the Ogg library's header, so only the video
 // folder's own sources include it.
 
 #include <ogg/ogg.h>

@@ -1,5 +1,5 @@
 #pragma once
-// Part of the video decoder's inside (includes the Ogg library's header).
+// Internal to the video decoder: includes the Ogg library's header.
 
 #include "engine/video/OggPacketList.h"
 #include "engine/video/VideoSound.h"
