@@ -89,7 +89,8 @@ std::shared_ptr<SoundClip> SoundClip::FromPcm(std::span<const std::int16_t> sour
 }
 
 double SoundClip::Seconds() const {
-    return static_cast<double>(samples.size() / channelCount) / sampleRate;
+    std::size_t frames = samples.size() / channelCount;
+    return static_cast<double>(frames) / sampleRate;
 }
 
 std::shared_ptr<const SoundClip> SoundClip::AtPitch(float pitch) const {

@@ -16,6 +16,22 @@ float Unit(float volume) {
     return std::isnan(volume) ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
 }
 
+/// Leaves out of a bank's groups or playlists each one whose name another
+/// loaded bank has taken, with an error.
+template <class Entry, class Registry>
+void DropNamesTaken(std::vector<Entry>& entries, const Registry& registry, const SoundBank& bank,
+                    std::string_view kind) {
+    std::erase_if(entries, [&](const Entry& entry) {
+        auto taken = registry.find(entry.name);
+        if (taken == registry.end()) {
+            return false;
+        }
+        Log::Error("{}:{}: {} '{}' is loaded already from {}", bank.shownName, entry.line, kind, entry.name,
+                   taken->second.bank->shownName);
+        return true;
+    });
+}
+
 }  // namespace
 
 bool SoundSystem::Open() {
@@ -24,9 +40,8 @@ bool SoundSystem::Open() {
 
 void SoundSystem::Close() {
     StopAll();
-    playlist.Stop();
-    for (auto& [name, state] : playlists) {
-        playlist.Forget(*state.playlist);
+    if (const SoundBank::Playlist* current = playlist.Current()) {
+        playlist.Forget(*current);
     }
     playlists.clear();
     groups.clear();
@@ -53,24 +68,8 @@ void SoundSystem::LoadBank(const std::filesystem::path& path, const std::filesys
 }
 
 void SoundSystem::Register(SoundBank& bank) {
-    std::erase_if(bank.groups, [&](const SoundBank::Group& group) {
-        auto found = groups.find(group.name);
-        if (found == groups.end()) {
-            return false;
-        }
-        Log::Error("{}:{}: group '{}' is loaded already from {}", bank.shownName, group.line, group.name,
-                   found->second.bank->shownName);
-        return true;
-    });
-    std::erase_if(bank.playlists, [&](const SoundBank::Playlist& list) {
-        auto found = playlists.find(list.name);
-        if (found == playlists.end()) {
-            return false;
-        }
-        Log::Error("{}:{}: playlist '{}' is loaded already from {}", bank.shownName, list.line, list.name,
-                   found->second.bank->shownName);
-        return true;
-    });
+    DropNamesTaken(bank.groups, groups, bank, "group");
+    DropNamesTaken(bank.playlists, playlists, bank, "playlist");
     for (const SoundBank::Group& group : bank.groups) {
         groups[group.name] = {&group, &bank};
     }
@@ -165,8 +164,8 @@ Voice SoundSystem::Play(std::string_view groupName, std::string_view variationNa
 
 Voice SoundSystem::PlayPcm(std::span<const std::int16_t> samples, int rate, int channels,
                            std::string_view bus) {
-    if (!bus.empty() && FindBus(bus) == nullptr) {
-        WarnOnce("bus", bus, fmt::format("No sound bank names the bus '{}'", bus));
+    if (!bus.empty()) {
+        KnownBus(bus);  // plays all the same, as on no bus
     }
     std::string error;
     std::shared_ptr<SoundClip> clip = SoundClip::FromPcm(samples, rate, channels, error);
@@ -236,25 +235,25 @@ void SoundSystem::StopAll() {
 }
 
 void SoundSystem::SetBusVolume(std::string_view name, float volume) {
-    if (BusState* bus = FindBus(name)) {
+    if (BusState* bus = KnownBus(name)) {
         bus->volume = Unit(volume);
     }
 }
 
 void SoundSystem::MuteBus(std::string_view name) {
-    if (BusState* bus = FindBus(name)) {
+    if (BusState* bus = KnownBus(name)) {
         bus->muted = true;
     }
 }
 
 void SoundSystem::UnmuteBus(std::string_view name) {
-    if (BusState* bus = FindBus(name)) {
+    if (BusState* bus = KnownBus(name)) {
         bus->muted = false;
     }
 }
 
 void SoundSystem::StopBus(std::string_view name) {
-    if (FindBus(name) == nullptr) {
+    if (KnownBus(name) == nullptr) {
         return;
     }
     if (playlist.IsPlaying() && playlist.Current()->bus == name) {
@@ -333,7 +332,7 @@ const SoundSystem::BusState* SoundSystem::FindBus(std::string_view name) const {
     return found == buses.end() ? nullptr : &found->second;
 }
 
-SoundSystem::BusState* SoundSystem::FindBus(std::string_view name) {
+SoundSystem::BusState* SoundSystem::KnownBus(std::string_view name) {
     auto found = buses.find(name);
     if (found == buses.end()) {
         WarnOnce("bus", name, fmt::format("No sound bank names the bus '{}'", name));

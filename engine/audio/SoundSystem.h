@@ -140,7 +140,8 @@ private:
     const GroupState* FindGroup(std::string_view name) const;
     GroupState* FindGroup(std::string_view name);
     const BusState* FindBus(std::string_view name) const;
-    BusState* FindBus(std::string_view name);
+    /// The bus of that name, or none with a warning once.
+    BusState* KnownBus(std::string_view name);
     int DrawVariation(GroupState& state) const;
     void StartDueVoices();
     void KeepVoiceLimit(const SoundBank::Group& group, Voice starting);

@@ -513,9 +513,16 @@ TEST(SoundDevice, ASoundReachesTheDeviceWholeAtItsVolume) {
                           "[{{name: a, file: {}}}]}}]\n",
                           half));
         sound.LoadBank("sounds.yaml", folder);
+        std::uintmax_t before = fs::file_size(recording);
         sound.Play("Tone");
-        // The clock stands still, so the device plays the tone to its end.
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        // The clock stands still, so the device plays the tone to its end;
+        // wait until it has written the tone and a little more, however slowly.
+        constexpr std::uintmax_t bytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (fs::file_size(recording) < before + bytesPerSecond * 7 / 10 &&
+               std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
