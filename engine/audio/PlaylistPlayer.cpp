@@ -85,7 +85,7 @@ void PlaylistPlayer::Update(double now) {
                 return;
             }
             songStart = end;
-            Notify(current.name);
+            listeners.Notify(current.name);
             continue;
         }
         if (!next) {
@@ -111,16 +111,6 @@ void PlaylistPlayer::Forget(const SoundBank::Playlist& gone) {
         Stop();
         list = nullptr;
     }
-}
-
-int PlaylistPlayer::AddListener(SongListener listener) {
-    int handle = nextListener++;
-    listeners[handle] = std::move(listener);
-    return handle;
-}
-
-void PlaylistPlayer::RemoveListener(int handle) {
-    listeners.erase(handle);
 }
 
 std::optional<std::size_t> PlaylistPlayer::After(std::size_t index) const {
@@ -169,15 +159,7 @@ void PlaylistPlayer::BeginSong(std::size_t index, double at, float fadeIn) {
     songIndex = index;
     songStart = at;
     isPlaying = true;
-    Notify(next.name);
-}
-
-void PlaylistPlayer::Notify(std::string_view name) {
-    // A copy: a listener may add or remove listeners.
-    auto current = listeners;
-    for (auto& [handle, listener] : current) {
-        listener(name);
-    }
+    listeners.Notify(next.name);
 }
 
 }  // namespace Tolvo::Engine

@@ -1,13 +1,12 @@
 #pragma once
 // The one playlist that plays, song after song, by the game's clock.
 
+#include "engine/audio/Listeners.h"
 #include "engine/audio/Ramp.h"
 #include "engine/audio/SoundBank.h"
 #include "engine/audio/Voice.h"
 
 #include <cstddef>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string_view>
 
@@ -23,7 +22,7 @@ class VoiceTable;
 /// table; the sound system starts them and sets their volume.
 class PlaylistPlayer {
 public:
-    using SongListener = std::function<void(std::string_view song)>;
+    using SongListener = Listeners<std::string_view>::Listener;
 
     explicit PlaylistPlayer(VoiceTable& voices) : voices(voices) {}
 
@@ -50,8 +49,8 @@ public:
     bool IsPlaying() const { return isPlaying; }
     float Level(double now) const { return level.At(now); }
 
-    int AddListener(SongListener listener);
-    void RemoveListener(int handle);
+    int AddListener(SongListener listener) { return listeners.Add(std::move(listener)); }
+    void RemoveListener(int handle) { listeners.Remove(handle); }
 
 private:
     std::optional<std::size_t> After(std::size_t index) const;
@@ -60,7 +59,6 @@ private:
     /// Fades the current song out over `seconds` from `now` and ends it then.
     void FadeOutSong(float seconds, double now);
     void BeginSong(std::size_t index, double at, float fadeIn);
-    void Notify(std::string_view song);
 
     VoiceTable& voices;
     const SoundBank::Playlist* list = nullptr;
@@ -69,8 +67,7 @@ private:
     double songStart = 0;  // seconds of game time at which this round of the song began
     bool isPlaying = false;
     Ramp level{1};
-    std::map<int, SongListener> listeners;
-    int nextListener = 1;
+    Listeners<std::string_view> listeners;  // told each song's name
 };
 
 }  // namespace Tolvo::Engine

@@ -86,6 +86,19 @@ private:
         return items;
     }
 
+    /// Reads each item of the list under `key`, which must hold one at least.
+    template <class Read>
+    void ReadEach(const YAML::Node& entry, std::string_view key, std::string_view owner, int line,
+                  Read read) {
+        std::vector<YAML::Node> items = Sequence(entry[std::string(key)], key);
+        if (items.empty()) {
+            Error(line, "{} has no {}", owner, key);
+        }
+        for (const YAML::Node& item : items) {
+            read(item);
+        }
+    }
+
     std::optional<std::string> Name(const YAML::Node& entry, std::string_view key, std::string_view what,
                                     int line) {
         const YAML::Node node = entry[std::string(key)];
@@ -139,46 +152,46 @@ private:
         return clip;
     }
 
-    bool IsKeptName(const std::string& name, int line) {
-        if (name != nothingName) {
-            return false;
+    /// The name of a new entry among `entries`, once its keys are checked;
+    /// none (logged) when it is no map, has no name, or repeats one.
+    template <class Entry>
+    std::optional<std::string> NewName(const YAML::Node& node, std::initializer_list<std::string_view> keys,
+                                       const std::vector<Entry>& entries, std::string_view among, int line) {
+        if (!CheckKeys(node, keys, line)) {
+            return std::nullopt;
         }
-        Error(line, "the name {} means no sound and cannot be given to one", nothingName);
-        return true;
+        std::optional<std::string> name = Name(node, "name", fmt::format("an entry of the {}", among), line);
+        if (!name) {
+            return std::nullopt;
+        }
+        if (*name == nothingName) {
+            Error(line, "the name {} means no sound and cannot be given to one", nothingName);
+            return std::nullopt;
+        }
+        for (const Entry& entry : entries) {
+            if (entry.name == *name) {
+                Error(line, "'{}' is given twice among the {}", *name, among);
+                return std::nullopt;
+            }
+        }
+        return name;
     }
 
     void ReadBus(const YAML::Node& node) {
         int line = LineOf(node, 1);
-        if (!CheckKeys(node, {"name", "volume"}, line)) {
-            return;
-        }
-        std::optional<std::string> name = Name(node, "name", "a bus", line);
+        std::optional<std::string> name = NewName(node, {"name", "volume"}, bank.buses, "buses", line);
         if (!name) {
             return;
-        }
-        for (const SoundBank::Bus& bus : bank.buses) {
-            if (bus.name == *name) {
-                Error(line, "bus '{}' is given twice", *name);
-                return;
-            }
         }
         bank.buses.push_back({*name, Volume(node, line), line});
     }
 
     void ReadGroup(const YAML::Node& node) {
         int line = LineOf(node, 1);
-        if (!CheckKeys(node, {"name", "bus", "volume", "pitch", "voices", "variations"}, line)) {
+        std::optional<std::string> name = NewName(
+            node, {"name", "bus", "volume", "pitch", "voices", "variations"}, bank.groups, "groups", line);
+        if (!name) {
             return;
-        }
-        std::optional<std::string> name = Name(node, "name", "a group", line);
-        if (!name || IsKeptName(*name, line)) {
-            return;
-        }
-        for (const SoundBank::Group& group : bank.groups) {
-            if (group.name == *name) {
-                Error(line, "group '{}' is given twice", *name);
-                return;
-            }
         }
         SoundBank::Group group;
         group.name = *name;
@@ -193,13 +206,8 @@ private:
                 Error(LineOf(node["voices"], line), "'voices' must be at least 1");
             }
         }
-        std::vector<YAML::Node> variations = Sequence(node["variations"], "variations");
-        if (variations.empty()) {
-            Error(line, "group '{}' has no variations", *name);
-        }
-        for (const YAML::Node& variation : variations) {
-            ReadVariation(variation, group);
-        }
+        ReadEach(node, "variations", fmt::format("group '{}'", *name), line,
+                 [&](const YAML::Node& variation) { ReadVariation(variation, group); });
         bank.groups.push_back(std::move(group));
     }
 
@@ -224,40 +232,24 @@ private:
 
     void ReadVariation(const YAML::Node& node, SoundBank::Group& group) {
         int line = LineOf(node, group.line);
-        if (!CheckKeys(node, {"name", "file", "volume"}, line)) {
-            return;
-        }
-        std::string what = fmt::format("a variation of '{}'", group.name);
-        std::optional<std::string> name = Name(node, "name", what, line);
+        std::string among = fmt::format("variations of '{}'", group.name);
+        std::optional<std::string> name =
+            NewName(node, {"name", "file", "volume"}, group.variations, among, line);
         if (!name) {
             return;
         }
-        for (const SoundBank::Variation& variation : group.variations) {
-            if (variation.name == *name) {
-                Error(line, "variation '{}' of '{}' is given twice", *name, group.name);
-                return;
-            }
-        }
         float volume = Volume(node, line);
-        if (auto clip = Clip(node, what, line)) {
+        if (auto clip = Clip(node, fmt::format("variation '{}' of '{}'", *name, group.name), line)) {
             group.variations.push_back({*name, std::move(clip), volume});
         }
     }
 
     void ReadPlaylist(const YAML::Node& node) {
         int line = LineOf(node, 1);
-        if (!CheckKeys(node, {"name", "bus", "crossfade", "loop", "songs"}, line)) {
+        std::optional<std::string> name =
+            NewName(node, {"name", "bus", "crossfade", "loop", "songs"}, bank.playlists, "playlists", line);
+        if (!name) {
             return;
-        }
-        std::optional<std::string> name = Name(node, "name", "a playlist", line);
-        if (!name || IsKeptName(*name, line)) {
-            return;
-        }
-        for (const SoundBank::Playlist& playlist : bank.playlists) {
-            if (playlist.name == *name) {
-                Error(line, "playlist '{}' is given twice", *name);
-                return;
-            }
         }
         SoundBank::Playlist playlist;
         playlist.name = *name;
@@ -270,33 +262,19 @@ private:
         }
         playlist.crossfade = crossfade;
         playlist.loop = Value<bool>(node, "loop", "true or false", line).value_or(true);
-        std::vector<YAML::Node> songs = Sequence(node["songs"], "songs");
-        if (songs.empty()) {
-            Error(line, "playlist '{}' has no songs", *name);
-        }
-        for (const YAML::Node& song : songs) {
-            ReadSong(song, playlist);
-        }
+        ReadEach(node, "songs", fmt::format("playlist '{}'", *name), line,
+                 [&](const YAML::Node& song) { ReadSong(song, playlist); });
         bank.playlists.push_back(std::move(playlist));
     }
 
     void ReadSong(const YAML::Node& node, SoundBank::Playlist& playlist) {
         int line = LineOf(node, playlist.line);
-        if (!CheckKeys(node, {"name", "file"}, line)) {
-            return;
-        }
-        std::string what = fmt::format("a song of '{}'", playlist.name);
-        std::optional<std::string> name = Name(node, "name", what, line);
+        std::string among = fmt::format("songs of '{}'", playlist.name);
+        std::optional<std::string> name = NewName(node, {"name", "file"}, playlist.songs, among, line);
         if (!name) {
             return;
         }
-        for (const SoundBank::Song& song : playlist.songs) {
-            if (song.name == *name) {
-                Error(line, "song '{}' of '{}' is given twice", *name, playlist.name);
-                return;
-            }
-        }
-        if (auto clip = Clip(node, what, line)) {
+        if (auto clip = Clip(node, fmt::format("song '{}' of '{}'", *name, playlist.name), line)) {
             playlist.songs.push_back({*name, std::move(clip)});
         }
     }

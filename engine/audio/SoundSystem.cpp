@@ -301,16 +301,6 @@ void SoundSystem::PlaySong(std::string_view song) {
     StartDueVoices();
 }
 
-int SoundSystem::AddStartListener(StartListener listener) {
-    int handle = nextListener++;
-    startListeners[handle] = std::move(listener);
-    return handle;
-}
-
-void SoundSystem::RemoveStartListener(int handle) {
-    startListeners.erase(handle);
-}
-
 const SoundSystem::GroupState* SoundSystem::FindGroup(std::string_view name) const {
     if (name.empty() || name == nothing) {
         return nullptr;
@@ -372,10 +362,7 @@ void SoundSystem::StartDueVoices() {
             KeepVoiceLimit(*state->group, voice);
         }
         voices.Start(voice, Loudness(*record, now));
-        auto listeners = startListeners;  // a listener may add or remove listeners
-        for (auto& [handle, listener] : listeners) {
-            listener(group, variation);
-        }
+        startListeners.Notify(group, variation);
     }
 }
 

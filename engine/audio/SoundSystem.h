@@ -2,6 +2,7 @@
 // The game's one sound service.
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Listeners.h"
 #include "engine/audio/PlaylistPlayer.h"
 #include "engine/audio/Ramp.h"
 #include "engine/audio/SoundBank.h"
@@ -33,7 +34,7 @@ namespace Tolvo::Engine {
 class SoundSystem {
 public:
     /// Told the group and variation of each sound as it really starts.
-    using StartListener = std::function<void(std::string_view group, std::string_view variation)>;
+    using StartListener = Listeners<std::string_view, std::string_view>::Listener;
     /// Told the name of each song of the playlist as it starts.
     using SongListener = PlaylistPlayer::SongListener;
 
@@ -110,8 +111,8 @@ public:
     /// Moves the playlist last started to its song of that name.
     void PlaySong(std::string_view song);
 
-    int AddStartListener(StartListener listener);
-    void RemoveStartListener(int handle);
+    int AddStartListener(StartListener listener) { return startListeners.Add(std::move(listener)); }
+    void RemoveStartListener(int handle) { startListeners.Remove(handle); }
     int AddSongListener(SongListener listener) { return playlist.AddListener(std::move(listener)); }
     void RemoveSongListener(int handle) { playlist.RemoveListener(handle); }
 
@@ -155,9 +156,8 @@ private:
     std::map<std::string, GroupState, std::less<>> groups;
     std::map<std::string, PlaylistState, std::less<>> playlists;
     std::map<std::string, BusState, std::less<>> buses;
-    mutable std::set<std::string, std::less<>> warned;  // kind and name of each unknown name met
-    std::map<int, StartListener> startListeners;
-    int nextListener = 1;
+    mutable std::set<std::string, std::less<>> warned;             // kind and name of each unknown name met
+    Listeners<std::string_view, std::string_view> startListeners;  // told group and variation
 };
 
 }  // namespace Tolvo::Engine

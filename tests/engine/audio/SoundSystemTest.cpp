@@ -281,31 +281,15 @@ groups:
 }
 
 constexpr std::string_view musicBank = R"(
-buses:
-  - {{name: Music, volume: 1.0}}
+buses: [{{name: Music, volume: 1.0}}]
 playlists:
-  - name: Town
-    bus: Music
-    songs:
-      - {{name: Long, file: {one}}}
-      - {{name: Short, file: {half}}}
-  - name: Once
-    bus: Music
-    loop: false
-    songs:
-      - {{name: Long, file: {one}}}
-      - {{name: Short, file: {half}}}
+  - {{name: Town, bus: Music, songs: [{{name: Long, file: {one}}}, {{name: Short, file: {half}}}]}}
+  - {{name: Once, bus: Music, loop: false, songs: [{{name: Long, file: {one}}}, {{name: Short, file: {half}}}]}}
   - name: Radio
     bus: Music
     crossfade: 0.25
-    songs:
-      - {{name: RadioOn, file: {one}}}
-      - {{name: RadioOff, file: {one}}}
-  - name: Tune
-    bus: Music
-    crossfade: 0.25
-    songs:
-      - {{name: Tune, file: {one}}}
+    songs: [{{name: RadioOn, file: {one}}}, {{name: RadioOff, file: {one}}}]
+  - {{name: Tune, bus: Music, crossfade: 0.25, songs: [{{name: Tune, file: {one}}}]}}
 )";
 
 TEST_F(SoundTest, APlaylistPlaysItsSongsInOrderAndLoops) {
@@ -431,12 +415,12 @@ groups:
     variations: [{{name: "0", file: {half}}}]
 tempo: 3
 )");
-    EXPECT_THAT(
-        problems,
-        ElementsAre("sounds.yaml:17: unknown key 'tempo'", "sounds.yaml:2: volume 2 is not between 0 and 1",
-                    "sounds.yaml:8: cannot read sound 'sounds/missing.ogg': no such file",
-                    "sounds.yaml:9: group 'Good' is given twice", "sounds.yaml:14: unknown key 'colour'",
-                    "sounds.yaml:15: 'voices' must be a whole number of at least 1"));
+    EXPECT_THAT(problems, ElementsAre("sounds.yaml:17: unknown key 'tempo'",
+                                      "sounds.yaml:2: volume 2 is not between 0 and 1",
+                                      "sounds.yaml:8: cannot read sound 'sounds/missing.ogg': no such file",
+                                      "sounds.yaml:9: 'Good' is given twice among the groups",
+                                      "sounds.yaml:14: unknown key 'colour'",
+                                      "sounds.yaml:15: 'voices' must be a whole number of at least 1"));
     problems.clear();
     LoadBank("groups:\n  - {{name: Good, bus: Effects, variations: [{{name: a, file: {half}}}]}}\n",
              "other.yaml");
