@@ -28,9 +28,13 @@ namespace Tolvo::Engine {
 /// delays and fades run by `Clock`, and the device (real, or silent when there
 /// is none) only follows, so that the game runs the same at any speed.
 ///
-/// The main loop calls `Update()` once per frame after `Clock::Advance`.
-/// A scene loads its bank with `LoadBank` when it loads and unloads it when it
-/// goes; the app's own bank stays loaded for the whole run.
+/// Its owner (one for the run) calls `Open()` at start-up and loads the
+/// app's own bank, which stays for the whole run; the main loop calls
+/// `Update()` once per frame, after `Clock::Advance`; a scene's bank is loaded
+/// with `LoadBank` when the scene loads and unloaded with `UnloadBank` when it
+/// goes; `Close()` (or the destructor) at the end. SDL_mixer is one mixer per
+/// process, so only one sound system is open at a time. Call it from the main
+/// thread only.
 class SoundSystem {
 public:
     /// Told the group and variation of each sound as it really starts.
