@@ -78,6 +78,9 @@ public:
     /// Plays 16-bit interleaved samples (a video's sound track) on a bus.
     Voice PlayPcm(std::span<const std::int16_t> samples, int rate, int channels, std::string_view bus);
 
+    /// Whether a loaded bank has a group of that name; asks without a warning
+    /// (for the scene loader, which reports unknown names with their line).
+    bool HasGroup(std::string_view group) const { return groups.contains(group); }
     /// Whether any voice of the group plays now (a delayed one only once it starts).
     bool IsPlaying(std::string_view group) const;
     /// Whether the voice plays now: from its start until its length has passed.

@@ -170,6 +170,8 @@ TEST_F(SoundTest, NothingAndUnknownNamesPlayNothing) {
         sound.Stop(group);
         sound.Fade(group, 0, 1);
     }
+    EXPECT_TRUE(sound.HasGroup("Pop"));
+    EXPECT_FALSE(sound.HasGroup("Honk"));
     EXPECT_THAT(problems, IsEmpty());
     for (int twice = 0; twice < 2; ++twice) {
         EXPECT_FALSE(sound.Play("Honk"));
