@@ -10,6 +10,28 @@
 #include <utility>
 
 namespace Tolvo::Engine {
+
+namespace {
+SoundSystem* mainSystem = nullptr;
+}  // namespace
+
+SoundSystem& SoundSystem::Main() {
+    if (mainSystem) {
+        return *mainSystem;
+    }
+    static SoundSystem standIn;
+    return standIn;
+}
+
+void SoundSystem::MakeMain() { mainSystem = this; }
+
+SoundSystem::~SoundSystem() {
+    Close();
+    if (mainSystem == this) {
+        mainSystem = nullptr;
+    }
+}
+
 namespace {
 
 float Unit(float volume) {

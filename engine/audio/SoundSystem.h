@@ -48,7 +48,13 @@ public:
     SoundSystem() = default;
     SoundSystem(const SoundSystem&) = delete;
     SoundSystem& operator=(const SoundSystem&) = delete;
-    ~SoundSystem() { Close(); }
+    ~SoundSystem();
+
+    /// The run's sound system. Before start-up makes one (in tests of code
+    /// that only plays sounds) a closed one stands in, which plays nothing.
+    static SoundSystem& Main();
+    /// Makes this the run's sound system.
+    void MakeMain();
 
     /// Opens the sound device, or plays silently when there is none (logged
     /// as information only). False only when not even silence can be had.

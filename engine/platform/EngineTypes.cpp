@@ -9,6 +9,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/motion/SkeletonPlayer.h"
+#include "engine/motion/StateMachine.h"
 
 namespace Tolvo::Engine {
 
@@ -38,6 +41,10 @@ void RegisterEngineTypes() {
     Types::Register<RawImage>("RawImage");
     Types::Register<Button>("Button");
     Types::Register<ScrollRect>("ScrollRect");
+    Types::Register<VideoPlayer>("VideoPlayer");
+    Types::Register<SkeletonAnimation>("SkeletonAnimation");
+    Types::Register<SkeletonGraphic>("SkeletonGraphic");
+    Types::Register<StateMachine>("StateMachine");
     Types::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     Types::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
 }

@@ -1,0 +1,124 @@
+#include "app/SessionManager.h"
+
+#include "app/AppServices.h"
+#include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/store/StoreIOError.h"
+#include "engine/store/StorePermissionError.h"
+#include "save/SaveMessages.h"
+
+namespace Tolvo {
+
+using namespace Engine;
+
+void SessionManager::Awake() {
+    if (instance && instance.Get() != this) {
+        Log::Error("Duplicate SessionManager class detected, destroying object: " + GetNode().Name());
+        GetScene().Destroy(GetNode());
+    } else {
+        instance = Ref<SessionManager>(*this);
+        SceneManager::Get().DontDestroyOnLoad(GetNode());
+    }
+    if (Canvas* canvas = loadingCanvas.Get()) {
+        SceneManager::Get().DontDestroyOnLoad(canvas->GetNode());
+    }
+    SceneManager::SetTargetFrameRate(60);
+    preferencesSetting = StoreSettings::Preferences();
+}
+
+void SessionManager::OnEnable() {
+    loadedListener = SceneManager::Get().AddLoadedListener(*this, [this](Scene& scene) { OnSceneLoaded(scene); });
+}
+
+void SessionManager::OnDisable() {
+    SceneManager::Get().RemoveLoadedListener(loadedListener);
+    loadedListener = 0;
+}
+
+void SessionManager::OnDestroy() {
+    if (instance.Get() == this) {
+        instance.Reset();
+    }
+}
+
+void SessionManager::LoadScene(SceneNames scene) {
+    if (isLoadingScene) {
+        return;
+    }
+    isLoadingScene = true;
+    // The hide that an earlier change scheduled must not take the screen
+    // away while this change runs.
+    CancelInvoke("HideLoadingScreen");
+    Routines::Start(*this, "LoadingScene", LoadingScene(scene));
+}
+
+Routine SessionManager::LoadingScene(SceneNames scene) {
+    if (Canvas* canvas = loadingCanvas.Get()) {
+        canvas->GetNode().SetActive(true);
+    }
+    if (Image* background = backgroundImage.Get()) {
+        Tweens::Fade(background->GetNode(), *background, 1, fadeInOutTime);
+    }
+    if (Image* logo = logoImage.Get()) {
+        Tweens::Fade(logo->GetNode(), *logo, 1, fadeInOutTime);
+    }
+    WaitSeconds wait(fadeInOutTime);
+    co_await wait;
+    SceneManager::Get().LoadScene(SceneName(scene));
+}
+
+void SessionManager::OnSceneLoaded(Scene&) {
+    Invoke("HideLoadingScreen", fadeInOutTime);
+    if (Image* background = backgroundImage.Get()) {
+        Tweens::Fade(background->GetNode(), *background, 0, fadeInOutTime);
+    }
+    if (Image* logo = logoImage.Get()) {
+        Tweens::Fade(logo->GetNode(), *logo, 0, fadeInOutTime);
+    }
+    isLoadingScene = false;
+}
+
+void SessionManager::HideLoadingScreen() {
+    if (Canvas* canvas = loadingCanvas.Get()) {
+        canvas->GetNode().SetActive(false);
+    }
+}
+
+void SessionManager::SetIOErrorMessage(const std::string& message) {
+    if (shouldShowIOError) {
+        return;
+    }
+    shouldShowIOError = true;
+    ioErrorMessage = message;
+    LoadScene(SceneNames::MainMenu);
+}
+
+bool SessionManager::IsShowingIOErrorMessage() {
+    bool waiting = shouldShowIOError;
+    shouldShowIOError = false;
+    return waiting;
+}
+
+bool SessionManager::IsIntroVideoShown() {
+    return AppServices::Store().Load<bool>(introVideoKeyName, "", false, preferencesSetting);
+}
+
+void SessionManager::FirstSessionStarted() {
+    try {
+        AppServices::Store().Save(introVideoKeyName, true, "", preferencesSetting);
+    } catch (const StoreIOError&) {
+        SetIOErrorMessage(SaveMessages::inputOutput);
+    } catch (const StorePermissionError&) {
+        SetIOErrorMessage(SaveMessages::permission);
+    }
+}
+
+void SessionManager::DeleteAllSaveFiles() {
+    SaveStore& store = AppServices::Store();
+    for (const std::string& name : store.GetFiles()) {
+        store.DeleteFile(name);
+    }
+}
+
+}  // namespace Tolvo

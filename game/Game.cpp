@@ -1,0 +1,148 @@
+#include "game/Game.h"
+
+#include "app/AppServices.h"
+#include "app/AppTypes.h"
+#include "app/SessionManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/motion/SkeletonPlayer.h"
+#include "engine/motion/StateMachine.h"
+#include "engine/platform/EngineTypes.h"
+#include "engine/platform/Frame.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Codec.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/video/VideoPlayer.h"
+#include "save/DataManager.h"
+
+#include <cstdlib>
+
+namespace Tolvo {
+
+using namespace Engine;
+
+Game::Game(GameOptions options) : options(std::move(options)) {}
+
+Game::~Game() {
+    SceneManager::Get().Reset();
+    Frame::physics.clear();
+    Frame::animators.clear();
+    Frame::sound.clear();
+    Frame::afterDraw.clear();
+    Sprites::Clear();
+}
+
+std::string Game::SystemCulture() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            std::string text = value;
+            text = text.substr(0, text.find_first_of(".@"));
+            if (text == "C" || text == "POSIX") {
+                return "en-US";
+            }
+            for (char& c : text) {
+                if (c == '_') {
+                    c = '-';
+                }
+            }
+            return text;
+        }
+    }
+    return "en-US";
+}
+
+void Game::RegisterAllTypes() {
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    registered = true;
+    RegisterEngineTypes();
+    RegisterAppTypes();
+}
+
+void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
+    if (Renderer* renderer = Renderer::Get()) {
+        renderer->ChooseScreenSize();
+    }
+    const std::string& root = SceneManager::Get().AssetRoot();
+    if (YAML::Node atlases = header["atlases"]) {
+        for (auto atlas : atlases) {
+            Sprites::LoadAtlas(root, atlas.as<std::string>());
+        }
+    }
+    for (auto& bank : sceneBanks) {
+        sound.UnloadBank(bank);
+    }
+    sceneBanks.clear();
+    if (YAML::Node banks = header["sounds"]) {
+        for (auto bank : banks) {
+            std::string path = root + "/" + bank.as<std::string>();
+            sound.LoadBank(path, root);
+            sceneBanks.push_back(path);
+        }
+    }
+    (void)file;
+}
+
+bool Game::Start(std::string& problem) {
+    Log::SetPrintLevel(LogLevel::Warning);
+    Random::Seed(options.seed);
+    RegisterAllTypes();
+    app = std::make_unique<App>(options.app);
+    if (!app->Open(problem)) {
+        return false;
+    }
+    const std::string& root = app->AssetRoot();
+
+    sound.Open();
+    sound.MakeMain();
+    SoundName::exists = [this](const std::string& name) { return sound.HasGroup(name); };
+    if (std::filesystem::exists(root + "/app/sounds.yaml")) {
+        sound.LoadBank(root + "/app/sounds.yaml", root);
+    }
+
+    StoreFolders folders = options.saves.empty() ? StoreFolders::FromEnvironment() : StoreFolders::FromRoot(options.saves);
+    store = std::make_shared<SaveStore>(folders);
+    AppServices::UseStore(store);
+    DataManager::Use(store, [](const std::string& message) {
+        if (SessionManager* session = SessionManager::Instance()) {
+            session->SetIOErrorMessage(message);
+        }
+    });
+
+    culture = options.culture.empty() ? SystemCulture() : options.culture;
+    TextLabel::SetLanguage(culture);
+
+    SceneManager& scenes = SceneManager::Get();
+    if (!scenes.RegisterScenes(root, "scenes.yaml")) {
+        problem = "Tolvo cannot read its list of scenes.";
+        return false;
+    }
+    scenes.beforeBuild = [this](const std::string& file, const YAML::Node& header) { LoadSceneAssets(file, header); };
+
+    Frame::animators = {[] { SkeletonPlayer::UpdateAll(); }, [] { StateMachine::UpdateAll(); },
+                        [] { VideoPlayer::UpdateAll(); }};
+    Frame::sound = {[this] { sound.Update(); }};
+    // The first text of each script is slow to lay out: warm them one a
+    // frame once the first frame is on screen.
+    Frame::afterDraw = {[warming = true]() mutable {
+        if (warming) {
+            warming = TextLabel::Renderer().WarmStep();
+        }
+    }};
+
+    std::string first = options.firstScene.empty() ? std::string("Logo") : options.firstScene;
+    if (!scenes.LoadNow(first)) {
+        problem = "Tolvo cannot open its first scene (" + first + ").";
+        return false;
+    }
+    return true;
+}
+
+void Game::Run() { app->RunLoop(); }
+
+}  // namespace Tolvo
