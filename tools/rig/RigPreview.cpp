@@ -69,9 +69,7 @@ void RigPreview::PaintFrame(cairo_t* context, const Frame& frame, double originX
         cairo_save(context);
         const cairo_matrix_t matrix = SpriteMatrix(item.transform, pixelsPerUnit, originX, originY);
         cairo_set_matrix(context, &matrix);
-        if (!painter.Paint(context, item.sprite)) {
-            Engine::Log::Error("the sprite '{}' is not in the sheets", item.sprite);
-        }
+        painter.Paint(context, item.sprite);  // a failure is logged by the painter
         cairo_restore(context);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <cmath>
+
 namespace Tolvo::Tools {
 
 using Engine::Log::Error;
@@ -59,32 +61,54 @@ std::optional<SpritePainter::Box> SpritePainter::Bounds(std::string_view name) {
     return box;
 }
 
-bool SpritePainter::Paint(cairo_t* context, std::string_view name) {
+const SpritePainter::Picture* SpritePainter::Render(std::string_view name) {
+    if (auto known = pictures.find(name); known != pictures.end()) {
+        return &known->second;
+    }
     auto box = Bounds(name);
     if (!box) {
-        return false;
+        Error("the sprite '{}' is not in the sheets", name);
+        return nullptr;
     }
-    if (box->width <= 0 || box->height <= 0) {
-        return true;  // nothing inked
-    }
+    // A margin of a unit keeps the soft edges.
+    const Box framed{std::floor(box->x) - 1, std::floor(box->y) - 1, std::ceil(box->width) + 3,
+                     std::ceil(box->height) + 3};
+    Picture picture{framed,
+                    std::unique_ptr<cairo_surface_t, SurfaceRelease>(cairo_image_surface_create(
+                        CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(framed.width * pixelsPerUnit)),
+                        static_cast<int>(std::ceil(framed.height * pixelsPerUnit))))};
     const SheetSprite* sprite = index.Find(name);
     Sheet* sheet = OpenSheet(*sprite);
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context(cairo_create(picture.surface.get()),
+                                                               cairo_destroy);
+    cairo_scale(context.get(), pixelsPerUnit, pixelsPerUnit);
+    cairo_translate(context.get(), -framed.x - sprite->pivot.x, -framed.y - sprite->pivot.y);
+    // Drawn in place on the whole sheet: librsvg's single-element drawing
+    // leaves out every part with an `opacity`, its layer drawing does not.
     const std::string id = "#" + sprite->id;
-    // Drawn in place on the whole sheet, moved so that the pivot lands on the
-    // origin: librsvg's single-element drawing leaves out every part with an
-    // `opacity` (cheeks, glints, shadows), its layer drawing does not.
-    cairo_save(context);
-    cairo_translate(context, -sprite->pivot.x, -sprite->pivot.y);
     GError* error = nullptr;
-    const bool drawn =
-        rsvg_handle_render_layer(sheet->handle.get(), context, id.c_str(), &sheet->viewport, &error);
-    cairo_restore(context);
-    if (!drawn) {
+    if (!rsvg_handle_render_layer(sheet->handle.get(), context.get(), id.c_str(), &sheet->viewport, &error)) {
         Error("{}: cannot draw the sprite '{}': {}", sprite->file.string(), sprite->id,
               error ? error->message : "unknown error");
         g_clear_error(&error);
+        return nullptr;
+    }
+    cairo_surface_flush(picture.surface.get());
+    return &pictures.emplace(std::string(name), std::move(picture)).first->second;
+}
+
+bool SpritePainter::Paint(cairo_t* context, std::string_view name) {
+    const Picture* picture = Render(name);
+    if (!picture) {
         return false;
     }
+    cairo_save(context);
+    cairo_translate(context, picture->box.x, picture->box.y);
+    cairo_scale(context, 1 / pixelsPerUnit, 1 / pixelsPerUnit);
+    cairo_set_source_surface(context, picture->surface.get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+    cairo_paint(context);
+    cairo_restore(context);
     return true;
 }
 

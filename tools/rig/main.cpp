@@ -25,6 +25,7 @@ namespace {
 
 constexpr double stripFramesPerSecond = 30;
 constexpr int defaultSheetFrames = 8;
+constexpr double pictureOversampling = 2;
 
 struct Options {
     std::filesystem::path assets = "assets";
@@ -75,7 +76,8 @@ int Run(const Options& options) {
     for (const std::string& problem : sheets.Problems()) {
         Engine::Log::Warning("{}", problem);
     }
-    Tools::SpritePainter painter(sheets);
+    // The upright pictures are rendered at twice the output's resolution, for clean turned edges.
+    Tools::SpritePainter painter(sheets, options.scale * pictureOversampling);
     Tools::RigPreview preview(*rig, painter, options.scale);
     std::vector<Tools::RigPreview::Frame> frames;
     if (!options.strip.empty()) {
