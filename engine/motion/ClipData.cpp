@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace Tolvo::Engine {
 namespace {
@@ -155,14 +153,11 @@ std::vector<ClipEvent> ReadEvents(MotionFileReader& reader, const YAML::Node& li
 }  // namespace
 
 std::optional<ClipData> ClipData::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        MotionFileReader(file.string()).ErrorAtLine(0, "cannot read the clip file");
+    auto text = ReadMotionFile(file, "clip");
+    if (!text) {
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 std::optional<ClipData> ClipData::Parse(std::string_view text, const std::string& fileName) {

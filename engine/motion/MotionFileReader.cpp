@@ -2,9 +2,22 @@
 
 #include "engine/core/Log.h"
 
+#include <fstream>
 #include <set>
+#include <sstream>
 
 namespace Tolvo::Engine {
+
+std::optional<std::string> ReadMotionFile(const std::filesystem::path& file, std::string_view what) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        MotionFileReader(file.string()).ErrorAtLine(0, fmt::format("cannot read the {} file", what));
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 int LineOf(const YAML::Node& node) {
     if (!node.IsDefined()) {

@@ -7,6 +7,7 @@
 #include <yaml-cpp/yaml.h>
 #include <glm/vec2.hpp>
 
+#include <filesystem>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -53,6 +54,10 @@ private:
     std::string fileName;
     int errorCount = 0;
 };
+
+/// The whole text of a rig or clip file (`what` names its kind in the
+/// message), or nothing with the error logged.
+std::optional<std::string> ReadMotionFile(const std::filesystem::path& file, std::string_view what);
 
 /// The line of a node counted from 1, or 0 when the node has no place in a file.
 int LineOf(const YAML::Node& node);

@@ -2,9 +2,6 @@
 
 #include "engine/motion/MotionFileReader.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace Tolvo::Engine {
 namespace {
 
@@ -109,14 +106,11 @@ std::vector<RigData::Bone> OrderBones(MotionFileReader& reader, const std::vecto
 }  // namespace
 
 std::optional<RigData> RigData::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        MotionFileReader(file.string()).ErrorAtLine(0, "cannot read the rig file");
+    auto text = ReadMotionFile(file, "rig");
+    if (!text) {
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 std::optional<RigData> RigData::Parse(std::string_view text, const std::string& fileName) {
