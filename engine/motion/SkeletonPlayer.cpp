@@ -6,7 +6,9 @@
 #include "engine/motion/DrawItem.h"
 #include "engine/render/SpriteDraw.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
+#include "engine/core/Random.h"
 
 #include <map>
 #include <set>

@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Image.h"
 
@@ -31,7 +32,7 @@ V Sample(const std::vector<Keyframe<V>>& keys, float t, V fallback) {
         if (t <= keys[i].time) {
             float span = keys[i].time - keys[i - 1].time;
             float u = span > 0 ? (t - keys[i - 1].time) / span : 1;
-            float e = ApplyEase(keys[i].ease, u);
+            float e = Evaluate(keys[i].ease, u);
             return keys[i - 1].value + (keys[i].value - keys[i - 1].value) * e;
         }
     }

@@ -120,6 +120,7 @@ struct SoundName {
     SoundName(const char* text) : name(text) {}
     SoundName(std::string text) : name(std::move(text)) {}
     operator const std::string&() const { return name; }
+    operator std::string_view() const { return name; }
     bool IsNone() const { return name.empty() || name == "[None]"; }
     /// Set by the sound system: whether a group of that name exists.
     static inline std::function<bool(const std::string&)> exists;

@@ -1,7 +1,9 @@
 #include "engine/ui/Button.h"
 
-#include "engine/motion/Tween.h"
+#include "engine/core/Clock.h"
 #include "engine/scene/Node.h"
+
+#include <cmath>
 #include "engine/ui/Graphic.h"
 
 namespace Tolvo::Engine {
@@ -12,10 +14,9 @@ void Button::Awake() {
 }
 
 void Button::OnDisable() {
-    if (pressed) {
-        pressed = false;
-        GetNode().SetLocalScale(restingScale);
-    }
+    pressed = false;
+    pressTime = 1;
+    GetNode().SetLocalScale(restingScale);
 }
 
 void Button::SetInteractable(bool on) {
@@ -36,8 +37,24 @@ void Button::Press(bool down) {
         return;
     }
     pressed = down;
-    Tweens::Scale(GetNode(), down ? restingScale * pressedScale : restingScale, down ? 0.08f : 0.15f)
-        .SetEase(down ? Ease::OutQuad : Ease::OutBack);
+    pressTime = 0;
+    scaleFrom = GetNode().LocalScale().x / std::max(0.0001f, restingScale.x);
+}
+
+void Button::LateUpdate() {
+    // The dip while held, and a small spring back when let go.
+    constexpr float downSeconds = 0.08f;
+    constexpr float upSeconds = 0.18f;
+    float seconds = pressed ? downSeconds : upSeconds;
+    if (pressTime >= seconds) {
+        return;
+    }
+    pressTime += Clock::DeltaTime();
+    float t = std::min(1.0f, pressTime / seconds);
+    float target = pressed ? pressedScale : 1.0f;
+    float eased = pressed ? 1 - (1 - t) * (1 - t) : 1 + 2.7f * std::pow(t - 1, 3.0f) + 1.7f * std::pow(t - 1, 2.0f);
+    float factor = scaleFrom + (target - scaleFrom) * eased;
+    GetNode().SetLocalScale(restingScale * factor);
 }
 
 void Button::OnPointerDown(PointerEventData&) {

@@ -23,6 +23,7 @@ public:
 
     void Awake() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;
     void OnPointerClick(PointerEventData& data) override;
@@ -42,6 +43,8 @@ private:
     float disabledAlpha = 0.5f;
     bool pressed = false;
     glm::vec3 restingScale{1};
+    float pressTime = 1;
+    float scaleFrom = 1;
 };
 
 }  // namespace Tolvo::Engine
