@@ -25,11 +25,14 @@ constexpr long soundRate = 44100;           // Hz, every file
 constexpr float clippedLevel = 0.999f;      // a decoded sample this large sat at full scale
 constexpr double silentPeakDb = -30;        // dBFS: a sound whose loudest sample is below this is lost
 constexpr double silentRmsDb = -50;         // dBFS, over the whole file
-constexpr double seamWindowSeconds = 0.05;  // either side of a loop's join
+constexpr double seamWindowSeconds = 0.05;  // either side of a loop's join, for its level
 constexpr double gapDb = 20;                // an end this much below the whole file is a gap
-constexpr float clickFactor = 4;            // a join step this many times the local steps is a click
-constexpr float smallestStep = 1e-4f;       // steps below this are inaudible whatever the neighbours
-constexpr double stepPercentile = 0.99;     // "the local steps": this share of them is smaller
+// A click is a corner in the waveform: at the join, the second difference
+// x[i-1] - 2x[i] + x[i+1] stands out from those just around it.
+constexpr double cornerWindowSeconds = 0.01;  // either side of the join
+constexpr double usualCornerShare = 0.9;      // "the usual corner": this share of the local ones is smaller
+constexpr float clickFactor = 2;              // a join corner this many times the usual one is a click
+constexpr float inaudibleCorner = 1e-4f;      // whatever its neighbours
 
 /// Interleaved float samples of one decoded file.
 struct DecodedSound {
@@ -93,16 +96,14 @@ double Rms(const DecodedSound& sound, size_t first, size_t last) {
     return std::sqrt(sum / std::max<size_t>(1, (last - first) * sound.channels));
 }
 
-/// The steps from each frame to the next within [first, last), every channel.
-std::vector<float> Steps(const DecodedSound& sound, size_t first, size_t last) {
-    std::vector<float> steps;
-    for (size_t frame = first; frame + 1 < last; ++frame) {
-        for (int channel = 0; channel < sound.channels; ++channel) {
-            const size_t i = frame * sound.channels + channel;
-            steps.push_back(std::abs(sound.samples[i + sound.channels] - sound.samples[i]));
-        }
-    }
-    return steps;
+/// The second difference at a frame of a sound played in a loop, where the
+/// frame after the last is the first.
+float Corner(const DecodedSound& sound, int channel, long frame) {
+    const long frames = long(sound.Frames());
+    const auto at = [&](long i) {
+        return sound.samples[((i % frames + frames) % frames) * sound.channels + channel];
+    };
+    return std::abs(at(frame - 1) - 2 * at(frame) + at(frame + 1));
 }
 
 std::vector<fs::path> AssetFiles(const std::string& extension) {
@@ -141,7 +142,10 @@ TEST(SoundFiles, EverySoundDecodesIsHeardAndIsNotClipped) {
     for (const auto& path : sounds) {
         SCOPED_TRACE(Shown(path));
         const DecodedSound sound = Decode(path);
-        EXPECT_EQ(sound.error, "");
+        if (!sound.error.empty()) {
+            ADD_FAILURE() << sound.error;
+            continue;
+        }
         EXPECT_EQ(sound.rate, soundRate);
         EXPECT_EQ(sound.channels, IsMusic(path) ? 2 : 1) << "music is stereo, every other sound mono";
         ASSERT_GT(sound.Frames(), 0u);
@@ -255,18 +259,21 @@ TEST(SoundFiles, LoopingSongsRunFromTheirEndIntoTheirStart) {
         EXPECT_GT(Decibels(Rms(sound, frames - window, frames)), wholeDb - gapDb) << "the end falls silent";
         EXPECT_GT(Decibels(Rms(sound, 0, window)), wholeDb - gapDb) << "the start waits in silence";
 
-        std::vector<float> local = Steps(sound, frames - window, frames);
-        const std::vector<float> head = Steps(sound, 0, window);
-        local.insert(local.end(), head.begin(), head.end());
-        std::sort(local.begin(), local.end());
-        const float usualStep = local[size_t(stepPercentile * (local.size() - 1))];
-        float joinStep = 0;
+        const long last = long(frames) - 1;
+        const long cornerWindow = long(cornerWindowSeconds * sound.rate);
         for (int channel = 0; channel < sound.channels; ++channel) {
-            const float last = sound.samples[(frames - 1) * sound.channels + channel];
-            joinStep = std::max(joinStep, std::abs(sound.samples[channel] - last));
+            std::vector<float> local;
+            for (long i = 1; i <= cornerWindow; ++i) {
+                local.push_back(Corner(sound, channel, last - i));
+                local.push_back(Corner(sound, channel, i));
+            }
+            std::sort(local.begin(), local.end());
+            const float usual = local[size_t(usualCornerShare * (local.size() - 1))];
+            const float join = std::max(Corner(sound, channel, last), Corner(sound, channel, 0));
+            EXPECT_LE(join, std::max(clickFactor * usual, inaudibleCorner))
+                << "channel " << channel << ": a corner of " << join << " at the join, where the sound "
+                << "around it bends by " << usual;
         }
-        EXPECT_LE(joinStep, std::max(clickFactor * usualStep, smallestStep))
-            << "the join jumps by " << joinStep << " where the sound around it steps by " << usualStep;
     }
 }
 
