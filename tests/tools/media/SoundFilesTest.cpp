@@ -33,6 +33,7 @@ constexpr double cornerWindowSeconds = 0.01;  // either side of the join
 constexpr double usualCornerShare = 0.9;      // "the usual corner": this share of the local ones is smaller
 constexpr float clickFactor = 2;              // a join corner this many times the usual one is a click
 constexpr float inaudibleCorner = 1e-4f;      // whatever its neighbours
+constexpr double silenceDb = -200;            // what no signal at all reads as
 
 /// Interleaved float samples of one decoded file.
 struct DecodedSound {
@@ -76,7 +77,7 @@ DecodedSound Decode(const fs::path& path) {
 }
 
 double Decibels(double ratio) {
-    return ratio > 0 ? 20 * std::log10(ratio) : -200;
+    return ratio > 0 ? 20 * std::log10(ratio) : silenceDb;
 }
 
 float Peak(const std::vector<float>& samples) {
@@ -93,7 +94,7 @@ double Rms(const DecodedSound& sound, size_t first, size_t last) {
     for (size_t i = first * sound.channels; i < last * sound.channels; ++i) {
         sum += double(sound.samples[i]) * sound.samples[i];
     }
-    return std::sqrt(sum / std::max<size_t>(1, (last - first) * sound.channels));
+    return std::sqrt(sum / double(std::max<size_t>(1, (last - first) * sound.channels)));
 }
 
 /// The second difference at a frame of a sound played in a loop, where the
@@ -251,7 +252,7 @@ TEST(SoundFiles, LoopingSongsRunFromTheirEndIntoTheirStart) {
         SCOPED_TRACE(Shown(path));
         const DecodedSound sound = Decode(path);
         ASSERT_EQ(sound.error, "");
-        const size_t window = size_t(seamWindowSeconds * sound.rate);
+        const size_t window = size_t(seamWindowSeconds * double(sound.rate));
         const size_t frames = sound.Frames();
         ASSERT_GT(frames, 4 * window);
 
@@ -260,7 +261,7 @@ TEST(SoundFiles, LoopingSongsRunFromTheirEndIntoTheirStart) {
         EXPECT_GT(Decibels(Rms(sound, 0, window)), wholeDb - gapDb) << "the start waits in silence";
 
         const long last = long(frames) - 1;
-        const long cornerWindow = long(cornerWindowSeconds * sound.rate);
+        const long cornerWindow = long(cornerWindowSeconds * double(sound.rate));
         for (int channel = 0; channel < sound.channels; ++channel) {
             std::vector<float> local;
             for (long i = 1; i <= cornerWindow; ++i) {
@@ -268,7 +269,7 @@ TEST(SoundFiles, LoopingSongsRunFromTheirEndIntoTheirStart) {
                 local.push_back(Corner(sound, channel, i));
             }
             std::sort(local.begin(), local.end());
-            const float usual = local[size_t(usualCornerShare * (local.size() - 1))];
+            const float usual = local[size_t(usualCornerShare * double(local.size() - 1))];
             const float join = std::max(Corner(sound, channel, last), Corner(sound, channel, 0));
             EXPECT_LE(join, std::max(clickFactor * usual, inaudibleCorner))
                 << "channel " << channel << ": a corner of " << join << " at the join, where the sound "
