@@ -166,13 +166,15 @@ void ExpectFile(const fs::path& bank, const YAML::Node& entry, std::set<fs::path
     named.insert(file.lexically_normal());
 }
 
-/// Checks what groups and playlists share: a PascalCase name unique in its bank, a declared bus.
+/// Checks what groups and playlists share: a PascalCase name that no other
+/// group or playlist of the game has (scenes name them alone), and a bus that
+/// the bank declares.
 void ExpectNameAndBus(const YAML::Node& entry, const std::set<std::string>& buses,
                       std::set<std::string>& names) {
     static const std::regex pascalCase("[A-Z][A-Za-z0-9]*");
     const auto name = entry["name"].as<std::string>("");
     EXPECT_TRUE(std::regex_match(name, pascalCase)) << "'" << name << "' is not PascalCase";
-    EXPECT_TRUE(names.insert(name).second) << name << " is in the bank twice";
+    EXPECT_TRUE(names.insert(name).second) << "a second " << name;
     EXPECT_TRUE(buses.count(entry["bus"].as<std::string>(""))) << name << " plays on an undeclared bus";
 }
 
@@ -189,6 +191,7 @@ TEST(SoundFiles, EveryBankNamesSoundsThatAreThereOnBusesItDeclares) {
     ASSERT_FALSE(banks.empty()) << "no sounds.yaml under " << assetsFolder;
     std::map<std::string, float> busVolumes;  // every bank that declares a bus gives it one volume
     std::set<fs::path> named;
+    std::set<std::string> names;
     for (const auto& bankPath : banks) {
         SCOPED_TRACE(Shown(bankPath));
         const YAML::Node bank = YAML::LoadFile(bankPath.string());
@@ -201,7 +204,6 @@ TEST(SoundFiles, EveryBankNamesSoundsThatAreThereOnBusesItDeclares) {
             EXPECT_TRUE(isNew || known->second == volume) << "bus " << name << " has two volumes";
             buses.insert(name);
         }
-        std::set<std::string> names;
         for (const auto& group : bank["groups"]) {
             ExpectNameAndBus(group, buses, names);
             const auto name = group["name"].as<std::string>("");
