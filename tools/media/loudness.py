@@ -27,6 +27,7 @@ ABSOLUTE_GATE_LUFS = -70.0
 RELATIVE_GATE_LU = -10.0
 LOUDNESS_OFFSET_DB = -0.691
 SILENT_DB = -200.0
+FILTER_PEAK = 0.25  # the level at which sox filters, 12 dB under full scale
 
 
 @dataclass
@@ -79,12 +80,15 @@ def SoxRead(path: str) -> tuple[int, int, array]:
 
 
 def SoxFilter(samples: array, channels: int, rate: int, effects: list[str]) -> array:
-    """Runs interleaved float samples through sox effects."""
+    """Runs interleaved float samples through sox effects. Sox works in fixed
+    point, so the samples must stay within full scale all the way."""
     raw = ["-t", "f32", "-r", str(rate), "-c", str(channels)]
     result = subprocess.run(["sox", "-R", *raw, "-", *raw, "-", *effects],
-                            input=samples.tobytes(), capture_output=True, check=True).stdout
+                            input=samples.tobytes(), capture_output=True, check=True)
+    if b"WARN" in result.stderr:
+        raise RuntimeError(f"sox: {result.stderr.decode(errors='replace').strip()}")
     filtered = array("f")
-    filtered.frombytes(result)
+    filtered.frombytes(result.stdout)
     return filtered
 
 
@@ -92,7 +96,14 @@ def IntegratedLoudness(samples: array, channels: int, rate: int) -> float:
     effects = []
     for biquad in KWeightingFilters(rate):
         effects += ["biquad", *(repr(c) for c in biquad)]
-    weighted = SoxFilter(samples, channels, rate, effects)
+    # Loudness moves with gain decibel for decibel: filter at a level that
+    # leaves the shelf's boost room, whatever the level of the sound, and add
+    # the difference back.
+    peak = max(max(samples, default=0), -min(samples, default=0))
+    if peak <= 0:
+        return SILENT_DB
+    scale = FILTER_PEAK / peak
+    weighted = SoxFilter(array("f", (v * scale for v in samples)), channels, rate, effects)
     hop = round(HOP_SECONDS * rate)
     hopsPerBlock = round(BLOCK_SECONDS / HOP_SECONDS)
     frames = len(weighted) // channels
@@ -116,7 +127,7 @@ def IntegratedLoudness(samples: array, channels: int, rate: int) -> float:
         return SILENT_DB
     relativeGate = Loudness(sum(gated) / len(gated)) + RELATIVE_GATE_LU
     gated = [p for p in gated if Loudness(p) > relativeGate]
-    return Loudness(sum(gated) / len(gated))
+    return Loudness(sum(gated) / len(gated)) - Decibels(scale)
 
 
 def SamplePeak(samples: array) -> float:
