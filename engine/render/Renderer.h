@@ -48,6 +48,7 @@ public:
     float PixelScale() const { return scale; }
     /// Window pixels (from the top left) to screen units (from the lower left).
     glm::vec2 WindowToScreen(glm::vec2 pixel) const;
+    glm::vec2 ScreenToWindow(glm::vec2 screenPoint) const { return ToPixels(screenPoint); }
     glm::ivec2 WindowSize() const;
 
     void BeginFrame(const Color& clear);

@@ -1,0 +1,148 @@
+// tolvo-drive: plays the real game off screen, by fingers only.
+//
+//   tolvo-drive [--scene NAME] [--size WxH] [--seed N] [--saves DIR] [--culture de-DE]
+//       reads one command a line and answers each with a line of JSON:
+//       down F X Y | move F X Y | up F | tap T | drag T T | wait SECONDS | shot FILE | dump | log
+//       (T is X,Y in window pixels from the top left, or a node's path)
+//   tolvo-drive play NAME [--shots DIR]
+//       runs a scripted player; exits 0 only when it reached its goal and nothing
+//       was logged as a warning or an error.
+
+#include "engine/platform/App.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/players/Players.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <sstream>
+
+using namespace Tolvo;
+using nlohmann::json;
+
+namespace {
+
+json Answer(Drive::Driver& driver, const std::string& line) {
+    std::istringstream in(line);
+    std::string verb;
+    in >> verb;
+    auto ok = [](json extra = json::object()) {
+        extra["ok"] = true;
+        return extra;
+    };
+    auto fail = [](const std::string& why) { return json{{"ok", false}, {"error", why}}; };
+    if (verb == "down" || verb == "move") {
+        int finger = 0;
+        float x = 0;
+        float y = 0;
+        if (!(in >> finger >> x >> y)) {
+            return fail("usage: " + verb + " F X Y");
+        }
+        verb == "down" ? driver.Down(finger, {x, y}) : driver.Move(finger, {x, y});
+        return ok();
+    }
+    if (verb == "up") {
+        int finger = 0;
+        if (!(in >> finger)) {
+            return fail("usage: up F");
+        }
+        driver.Up(finger);
+        return ok();
+    }
+    if (verb == "tap") {
+        std::string target;
+        in >> target;
+        return driver.Tap(target) ? ok() : fail("nothing to tap at " + target);
+    }
+    if (verb == "drag") {
+        std::string from;
+        std::string to;
+        in >> from >> to;
+        return driver.Drag(from, to) ? ok() : fail("cannot drag from " + from + " to " + to);
+    }
+    if (verb == "wait") {
+        double seconds = 0;
+        if (!(in >> seconds) || seconds < 0) {
+            return fail("usage: wait SECONDS");
+        }
+        driver.Wait(seconds);
+        return ok({{"scene", driver.SceneName()}});
+    }
+    if (verb == "shot") {
+        std::string file;
+        in >> file;
+        return !file.empty() && driver.Shot(file) ? ok({{"file", file}}) : fail("cannot write " + file);
+    }
+    if (verb == "dump") {
+        return ok(driver.Dump());
+    }
+    if (verb == "log") {
+        return ok({{"log", driver.TakeLog()}});
+    }
+    return fail("unknown command '" + verb + "'");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"Plays Tolvo off screen, by fingers only"};
+    Drive::DriverOptions options;
+    std::string size = "1280x960";
+    std::string playName;
+    cli.add_option("--scene", options.scene, "The first scene (the logo by default)");
+    cli.add_option("--size", size, "The window's size, WxH");
+    cli.add_option("--seed", options.seed, "The random seed");
+    cli.add_option("--saves", options.saves, "Where saves go (a new empty folder by default)");
+    cli.add_option("--culture", options.culture, "The culture, such as de-DE");
+    cli.add_option("--assets", options.assetRoot, "The asset folder (the one beside the program by default)");
+    auto* play = cli.add_subcommand("play", "Run a scripted player");
+    play->add_option("name", playName, "The player: " + [] {
+        std::string names;
+        for (auto& n : Drive::Players::Names()) {
+            names += n + " ";
+        }
+        return names;
+    }())->required();
+    play->add_option("--shots", options.shots, "Where the pictures of each stage go");
+    play->fallthrough();
+    CLI11_PARSE(cli, argc, argv);
+
+    if (sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 320 ||
+        options.size.y < 240) {
+        std::cerr << "--size takes WxH, such as 1280x960\n";
+        return 2;
+    }
+    if (options.assetRoot.empty()) {
+        options.assetRoot = Engine::App::FindAssets(argv[0]);
+    }
+    Drive::RegisterPlayers();
+    Drive::Driver driver(options);
+    std::string problem;
+    if (!driver.Start(problem)) {
+        std::cerr << problem << "\n";
+        return 1;
+    }
+    if (*play) {
+        const Drive::Player* player = Drive::Players::Find(playName);
+        if (!player) {
+            std::cerr << "no player '" << playName << "'\n";
+            return 2;
+        }
+        bool reached = (*player)(driver);
+        if (!reached) {
+            std::cerr << "the player " << playName << " did not reach its goal\n";
+        }
+        for (auto& problemLine : driver.Problems()) {
+            std::cerr << "logged: " << problemLine << "\n";
+        }
+        return reached && driver.Warnings() == 0 && driver.Errors() == 0 ? 0 : 1;
+    }
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line.empty()) {
+            continue;
+        }
+        std::cout << Answer(driver, line).dump() << std::endl;
+    }
+    return 0;
+}

@@ -1,0 +1,103 @@
+#pragma once
+// Runs the real game off screen on its own clock, as fast as it can, and acts
+// on it only as fingers would: the test driver's engine, used by its command
+// loop and by the scripted players.
+
+#include "game/Game.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tolvo::Drive {
+
+struct DriverOptions {
+    std::string scene;        // the first scene; the logo when empty
+    glm::ivec2 size{1280, 960};
+    std::uint64_t seed = 1;
+    std::string saves;        // a new empty folder when empty
+    std::string culture = "en-US";
+    std::string shots;        // where a player's stage pictures go
+    std::string assetRoot;
+};
+
+class Driver {
+public:
+    explicit Driver(DriverOptions options);
+    ~Driver();
+
+    /// Starts the game; false with a problem when it cannot.
+    bool Start(std::string& problem);
+
+    // --- Fingers, in window pixels from the top left ----------------------
+    void Down(int finger, glm::vec2 pixel);
+    void Move(int finger, glm::vec2 pixel);
+    void Up(int finger);
+    /// A short press and release at a point or on a node (by path).
+    bool Tap(const std::string& target);
+    void TapAt(glm::vec2 pixel);
+    /// Presses at one place, slides to another over some seconds and lets go.
+    bool Drag(const std::string& from, const std::string& to, float seconds = 0.4f);
+    void DragAt(glm::vec2 from, glm::vec2 to, float seconds = 0.4f, int finger = 1);
+
+    // --- Time -----------------------------------------------------------
+    /// Runs frames for that many seconds of game time.
+    void Wait(double seconds);
+    /// Runs frames until the condition holds or the time is up; true when it held.
+    bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds);
+
+    // --- Looking ----------------------------------------------------------
+    bool Shot(const std::string& file);
+    /// A picture of a named stage into the shots folder.
+    void Stage(const std::string& name);
+    nlohmann::json Dump() const;
+    /// What was logged and which sounds started since the last call.
+    nlohmann::json TakeLog();
+    std::string SceneName() const;
+    Engine::Node* Find(const std::string& path) const;
+    /// Where a node shows on the window, in pixels from the top left.
+    std::optional<glm::vec2> WindowPointOf(const std::string& target) const;
+    std::optional<glm::vec2> WindowPointOf(const Engine::Node& node) const;
+    /// Whether a node is on screen and active.
+    bool IsShown(const std::string& path) const;
+
+    int Warnings() const { return warnings; }
+    int Errors() const { return errors; }
+    const std::vector<std::string>& Problems() const { return problems; }
+    const std::vector<std::string>& SoundsHeard() const { return soundsHeard; }
+    Game& GetGame() { return *game; }
+    const DriverOptions& Options() const { return options; }
+
+private:
+    void Frame();
+    glm::vec2 ToScreen(glm::vec2 pixel) const;
+
+    DriverOptions options;
+    std::unique_ptr<Game> game;
+    std::string tempSaves;
+    int logListener = 0;
+    int soundListener = 0;
+    int warnings = 0;
+    int errors = 0;
+    std::vector<std::string> problems;
+    std::vector<nlohmann::json> pendingLog;
+    std::vector<std::string> soundsHeard;
+    std::map<int, glm::vec2> fingers;
+};
+
+/// A scripted player: looks at the scene and does the next sensible thing
+/// until it reaches its goal. Returns true when it did.
+using Player = std::function<bool(Driver&)>;
+
+class Players {
+public:
+    static void Register(const std::string& name, Player player);
+    static const Player* Find(const std::string& name);
+    static std::vector<std::string> Names();
+};
+
+}  // namespace Tolvo::Drive
