@@ -13,7 +13,7 @@ namespace Tolvo::Engine {
 /// A fresh folder for one test, named after it, removed when the test ends.
 class TemporaryFolder {
 public:
-    TemporaryFolder() {
+    explicit TemporaryFolder(const std::string& suffix = "") {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         std::string name = std::string(test->test_suite_name()) + "." + test->name();
         for (char& c : name) {
@@ -21,7 +21,8 @@ public:
                 c = '_';
             }
         }
-        path = std::filesystem::temp_directory_path() / ("tolvo-" + std::to_string(::getpid()) + "-" + name);
+        path = std::filesystem::temp_directory_path() /
+               ("tolvo-" + std::to_string(::getpid()) + "-" + name + suffix);
         std::filesystem::remove_all(path);
         std::filesystem::create_directories(path);
     }
