@@ -89,8 +89,12 @@ PostBoxPackage PostOfficeData::LoadPackageData(int postBoxNumber, int postBoxPac
     PostBoxPackage package;
     package.newFileName = PackageFileName(postBoxNumber, postBoxPackageIndex);
     PostBoxPackage read = package;
-    bool isReadable = StoreCall::Read([&](Engine::SaveStore& store) {
+    // The newest parcel's name lives in the post office's own file; when that cannot be read, the
+    // parcels themselves still can.
+    StoreCall::Read([&](Engine::SaveStore& store) {
         read.isLastPackage = store.Load(lastPackageKey, baseFileName, std::string()) == read.newFileName;
+    });
+    bool isReadable = StoreCall::Read([&](Engine::SaveStore& store) {
         read.typeIndex = store.Load(shapeKey, read.newFileName, noParcel);
         read.variationIndex = store.Load(pictureKey, read.newFileName, noParcel);
     });
