@@ -24,17 +24,13 @@ bool AnimalData::SaveAnimalData(const std::string& fileName) const {
 }
 
 bool AnimalData::LoadAnimalData(int index) {
-    Fields read;
-    bool loaded = LoadRecord(index, [&](Engine::SaveStore& store, const std::string& fileName, bool) {
-        read.animalType = store.Load<AnimalType>("ofType", fileName);
-        read.allPartsTypes = store.Load<std::vector<AnimalPartType>>("allPartsTypes", fileName);
-        read.allPartsPositions = store.Load<std::vector<glm::vec2>>("allPartsPositions", fileName);
-        read.isStandingOnHoop = store.Load("isStandingOnHoop", fileName, false);
-    });
-    if (loaded) {
-        fields = std::move(read);
-    }
-    return loaded;
+    return LoadFields(
+        index, fields, [&](Engine::SaveStore& store, const std::string& fileName, bool, Fields& read) {
+            read.animalType = store.Load<AnimalType>("ofType", fileName);
+            read.allPartsTypes = store.Load<std::vector<AnimalPartType>>("allPartsTypes", fileName);
+            read.allPartsPositions = store.Load<std::vector<glm::vec2>>("allPartsPositions", fileName);
+            read.isStandingOnHoop = store.Load("isStandingOnHoop", fileName, false);
+        });
 }
 
 void AnimalData::SaveAnimalPosition(glm::vec2 newPosition, bool isOnHoop) {

@@ -19,15 +19,12 @@ bool BoatData::SaveBoatData(const std::string& fileName) const {
 }
 
 bool BoatData::LoadBoatData(int index) {
-    Fields read;
-    bool loaded = LoadRecord(index, [&](Engine::SaveStore& store, const std::string& fileName, bool) {
-        read.boatType = store.Load<BoatType>("boatType", fileName);
-        read.allPartsVariations = store.Load<std::vector<BoatPartVariation>>("allPartsVariations", fileName);
-    });
-    if (loaded) {
-        fields = std::move(read);
-    }
-    return loaded;
+    return LoadFields(index, fields,
+                      [](Engine::SaveStore& store, const std::string& fileName, bool, Fields& read) {
+                          read.boatType = store.Load<BoatType>("boatType", fileName);
+                          read.allPartsVariations =
+                              store.Load<std::vector<BoatPartVariation>>("allPartsVariations", fileName);
+                      });
 }
 
 void BoatData::SaveBoatPosition(glm::vec2 newPosition) {

@@ -19,19 +19,15 @@ bool CarData::SaveCarData(const std::string& fileName) const {
 }
 
 bool CarData::LoadCarData(int index) {
-    Fields read;
-    bool loaded = LoadRecord(index, [&](Engine::SaveStore& store, const std::string& fileName, bool isShown) {
-        read.carType = store.Load<CarType>("ofType", fileName);
-        if (isShown) {
-            read.isHorozontalOrientation =
-                store.Load("isHorizontalOrientation", fileName, fields.isHorozontalOrientation);
-        }
-        read.allPartsColors = store.Load<std::vector<CarPartColor>>("allPartsColors", fileName);
-    });
-    if (loaded) {
-        fields = std::move(read);
-    }
-    return loaded;
+    return LoadFields(
+        index, fields, [](Engine::SaveStore& store, const std::string& fileName, bool isShown, Fields& read) {
+            read.carType = store.Load<CarType>("ofType", fileName);
+            if (isShown) {
+                read.isHorozontalOrientation =
+                    store.Load("isHorizontalOrientation", fileName, read.isHorozontalOrientation);
+            }
+            read.allPartsColors = store.Load<std::vector<CarPartColor>>("allPartsColors", fileName);
+        });
 }
 
 void CarData::SaveCarPosition(glm::vec2 newPosition, bool isHorizontalOrientation) {

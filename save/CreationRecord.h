@@ -41,6 +41,18 @@ protected:
     /// shown without a saved position (the game stopped between the two writes) counts as not yet shown.
     /// True when the record was read.
     bool LoadRecord(int index, const KindReads& readKind);
+    /// LoadRecord for a kind that keeps its own keys in a Fields struct: reads(store, fileName, isShown,
+    /// read) fills a copy, which the record takes only when the whole file has read.
+    template <class Fields, class Reads>
+    bool LoadFields(int index, Fields& fields, Reads&& reads) {
+        Fields read = fields;
+        bool loaded = LoadRecord(index, [&](Engine::SaveStore& store, const std::string& fileName,
+                                            bool isShown) { reads(store, fileName, isShown, read); });
+        if (loaded) {
+            fields = std::move(read);
+        }
+        return loaded;
+    }
     /// The shared position save: "mapPosition" and the kind's extra keys in one write, then the new
     /// position in memory (also when the write failed). False, with a logged error and nothing changed,
     /// when the record's file is missing.

@@ -26,17 +26,13 @@ bool HairstyleData::SaveHairstyleData(const std::string& fileName) const {
 }
 
 bool HairstyleData::LoadHairstyleData(int index) {
-    Fields read;
-    bool loaded = LoadRecord(index, [&](Engine::SaveStore& store, const std::string& fileName, bool) {
-        read.customerLeafType = store.Load<CustomerLeafType>("customerLeafType", fileName);
-        read.allPetalHairTypes = store.Load<std::vector<PetalHairType>>("allPetalHairTypes", fileName);
-        read.allPetalsPositions = store.Load<std::vector<glm::vec2>>("allPetalsPositions", fileName);
-        read.allPetalsRotations = store.Load<std::vector<glm::quat>>("allPetalsRotations", fileName);
-    });
-    if (loaded) {
-        fields = std::move(read);
-    }
-    return loaded;
+    return LoadFields(
+        index, fields, [&](Engine::SaveStore& store, const std::string& fileName, bool, Fields& read) {
+            read.customerLeafType = store.Load<CustomerLeafType>("customerLeafType", fileName);
+            read.allPetalHairTypes = store.Load<std::vector<PetalHairType>>("allPetalHairTypes", fileName);
+            read.allPetalsPositions = store.Load<std::vector<glm::vec2>>("allPetalsPositions", fileName);
+            read.allPetalsRotations = store.Load<std::vector<glm::quat>>("allPetalsRotations", fileName);
+        });
 }
 
 void HairstyleData::SaveHairstylePosition(glm::vec2 newPosition) {

@@ -19,15 +19,11 @@ bool HouseData::SaveHouseData(const std::string& fileName) const {
 }
 
 bool HouseData::LoadHouseData(int index) {
-    Fields read;
-    bool loaded = LoadRecord(index, [&](Engine::SaveStore& store, const std::string& fileName, bool) {
-        read.allHomeBlocksTypes = store.Load<std::vector<HouseBlockType>>("allHomeBlocksTypes", fileName);
-        read.allBlocksPositions = store.Load<std::vector<glm::vec2>>("allBlocksPositions", fileName);
-    });
-    if (loaded) {
-        fields = std::move(read);
-    }
-    return loaded;
+    return LoadFields(
+        index, fields, [&](Engine::SaveStore& store, const std::string& fileName, bool, Fields& read) {
+            read.allHomeBlocksTypes = store.Load<std::vector<HouseBlockType>>("allHomeBlocksTypes", fileName);
+            read.allBlocksPositions = store.Load<std::vector<glm::vec2>>("allBlocksPositions", fileName);
+        });
 }
 
 void HouseData::SaveHousePosition(glm::vec2 newPosition) {

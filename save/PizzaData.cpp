@@ -23,20 +23,16 @@ bool PizzaData::SavePizzaData(const std::string& fileName) const {
 }
 
 bool PizzaData::LoadPizzaData(int index) {
-    Fields read;
-    bool loaded = LoadRecord(index, [&](Engine::SaveStore& store, const std::string& fileName, bool) {
-        read.allIngredientsTypes =
-            store.Load<std::vector<PizzaIngredientType>>("allIngredientsTypes", fileName);
-        read.allIngredientsPositions =
-            store.Load<std::vector<glm::vec2>>("allIngredientsPositions", fileName);
-        const glm::quat noTurn(1, 0, 0, 0);
-        std::vector<glm::quat> unturned(read.allIngredientsPositions.size(), noTurn);
-        read.allIngredientsRotations = store.Load("allIngredientsRotations", fileName, unturned);
-    });
-    if (loaded) {
-        fields = std::move(read);
-    }
-    return loaded;
+    return LoadFields(
+        index, fields, [&](Engine::SaveStore& store, const std::string& fileName, bool, Fields& read) {
+            read.allIngredientsTypes =
+                store.Load<std::vector<PizzaIngredientType>>("allIngredientsTypes", fileName);
+            read.allIngredientsPositions =
+                store.Load<std::vector<glm::vec2>>("allIngredientsPositions", fileName);
+            const glm::quat noTurn(1, 0, 0, 0);
+            std::vector<glm::quat> unturned(read.allIngredientsPositions.size(), noTurn);
+            read.allIngredientsRotations = store.Load("allIngredientsRotations", fileName, unturned);
+        });
 }
 
 void PizzaData::SavePizzaPosition(glm::vec2 newPosition) {

@@ -19,15 +19,11 @@ bool TreeData::SaveTreeData(const std::string& fileName) const {
 }
 
 bool TreeData::LoadTreeData(int index) {
-    Fields read;
-    bool loaded = LoadRecord(index, [&](Engine::SaveStore& store, const std::string& fileName, bool) {
-        read.treeType = store.Load<TreeType>("ofType", fileName);
-        read.allPastaTypes = store.Load<std::vector<PastaType>>("allPastaTypes", fileName);
-    });
-    if (loaded) {
-        fields = std::move(read);
-    }
-    return loaded;
+    return LoadFields(index, fields,
+                      [](Engine::SaveStore& store, const std::string& fileName, bool, Fields& read) {
+                          read.treeType = store.Load<TreeType>("ofType", fileName);
+                          read.allPastaTypes = store.Load<std::vector<PastaType>>("allPastaTypes", fileName);
+                      });
 }
 
 void TreeData::SaveTreePosition(glm::vec2 newPosition) {
