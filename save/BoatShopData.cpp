@@ -1,0 +1,9 @@
+#include "save/BoatShopData.h"
+
+#include "save/DataManager.h"
+
+namespace Tolvo {
+
+BoatShopData::BoatShopData() : RingCounter(DataManager::defaultBoatShopFileName) {}
+
+}  // namespace Tolvo
