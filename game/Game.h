@@ -7,6 +7,8 @@
 #include "engine/platform/App.h"
 #include "engine/store/SaveStore.h"
 
+#include <yaml-cpp/yaml.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>

@@ -19,13 +19,6 @@ std::optional<std::string> ReadMotionFile(const std::filesystem::path& file, std
     return text.str();
 }
 
-int LineOf(const YAML::Node& node) {
-    if (!node.IsDefined()) {
-        return 0;
-    }
-    const YAML::Mark mark = node.Mark();
-    return mark.line < 0 ? 0 : mark.line + 1;
-}
 
 std::optional<YAML::Node> MotionFileReader::Parse(std::string_view text) {
     try {

@@ -17,7 +17,7 @@ namespace Tolvo::Engine {
 
 void RegisterEngineTypes() {
     Enums::Register<ImageType>(
-        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}});
+        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}, {"Tiled", ImageType::Tiled}});
     Enums::Register<FillMethod>({{"Horizontal", FillMethod::Horizontal},
                                  {"Vertical", FillMethod::Vertical},
                                  {"Radial360", FillMethod::Radial360}});

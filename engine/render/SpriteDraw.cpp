@@ -83,6 +83,26 @@ void DrawSliced(Renderer& r, const SpriteDrawing& d, const Frame& f) {
     }
 }
 
+void DrawTiled(Renderer& r, const SpriteDrawing& d, const Frame& f) {
+    glm::vec2 tile = d.sprite->size * d.unitsPerCanvasUnit;
+    if (tile.x <= 0 || tile.y <= 0) {
+        return;
+    }
+    // Whole tiles from the lower left; the last row and column are cut.
+    constexpr int maxTiles = 4096;
+    int count = 0;
+    for (float y = d.rect.y; y < d.rect.y + d.rect.height - 1e-3f; y += tile.y) {
+        for (float x = d.rect.x; x < d.rect.x + d.rect.width - 1e-3f; x += tile.x) {
+            if (++count > maxTiles) {
+                return;
+            }
+            float w = std::min(tile.x, d.rect.x + d.rect.width - x);
+            float h = std::min(tile.y, d.rect.y + d.rect.height - y);
+            Quad(r, d, f, {x, y}, {x + w, y + h}, {0, 0}, {w / tile.x, h / tile.y});
+        }
+    }
+}
+
 void DrawRadial(Renderer& r, const SpriteDrawing& d, const Frame& f) {
     float amount = std::clamp(d.fillAmount, 0.0f, 1.0f);
     if (amount <= 0) {
@@ -149,6 +169,10 @@ void DrawSprite(Renderer& renderer, const SpriteDrawing& d) {
             t0.y = 1 - amount;
         }
         Quad(renderer, d, frame, p0, p1, t0, t1);
+        return;
+    }
+    if (d.tiled && d.sprite) {
+        DrawTiled(renderer, d, frame);
         return;
     }
     if (d.sliced && d.sprite && d.sprite->sliced) {

@@ -21,6 +21,7 @@ struct SpriteDrawing {
     float pixelsPerUnit = 1;       // window pixels per sprite canvas unit
     float unitsPerCanvasUnit = 1;  // local units per canvas unit (1 on a canvas, 1/256 in the world)
     bool sliced = false;
+    bool tiled = false;  // repeated at the sprite's own size from the lower left
     bool flipX = false;
     bool flipY = false;
     bool filled = false;

@@ -12,7 +12,8 @@ int LineOf(const YAML::Node& yaml) {
     if (!yaml.IsDefined()) {
         return 0;
     }
-    return yaml.Mark().line + 1;
+    const YAML::Mark mark = yaml.Mark();
+    return mark.line < 0 ? 0 : mark.line + 1;
 }
 
 void LoadContext::Error(const YAML::Node& at, const std::string& message) {

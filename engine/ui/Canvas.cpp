@@ -158,6 +158,12 @@ void CanvasPass::Draw() {
     }
 }
 
+void CanvasGroup::LateUpdate() {
+    if (Graphic* source = followAlpha.Get()) {
+        alpha = source->GetColor().a;
+    }
+}
+
 bool Graphic::Hit(glm::vec2 screenPoint) const {
     const Node& node = GetNode();
     glm::vec2 local = node.InverseTransformPoint(screenPoint);

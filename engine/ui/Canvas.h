@@ -35,17 +35,24 @@ private:
     glm::vec2 referenceResolution{2048, 1536};
 };
 
-/// Fades and blocks a whole panel at once.
+class Graphic;
+
+/// Fades and blocks a whole panel at once. It may follow the alpha of
+/// another picture, so that a panel's decoration fades with its background.
 class CanvasGroup : public Component {
 public:
     static void Describe(Type<CanvasGroup>& type) {
         type.Setting("alpha", &CanvasGroup::alpha)
             .Setting("interactable", &CanvasGroup::interactable)
-            .Setting("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+            .Setting("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+            .Setting("followAlpha", &CanvasGroup::followAlpha);
     }
+    void LateUpdate() override;
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
+    Ref<Graphic> followAlpha;
 };
 
 /// Finds the pictures and texts of every canvas under a point.

@@ -50,6 +50,10 @@ void Image::Draw(const CanvasDraw& draw) {
     float shown = sprite->size.y > 0 ? rect.height * std::abs(lossy.y) / sprite->size.y : 1;
     d.pixelsPerUnit = draw.renderer->PixelScale() * shown;
     d.sliced = imageType == ImageType::Sliced;
+    d.tiled = imageType == ImageType::Tiled;
+    if (d.tiled) {
+        d.pixelsPerUnit = draw.renderer->PixelScale() * std::abs(lossy.y);
+    }
     d.filled = imageType == ImageType::Filled;
     d.fillMethod = fillMethod;
     d.fillAmount = fillAmount;

@@ -8,7 +8,7 @@
 
 namespace Tolvo::Engine {
 
-enum class ImageType { Simple, Sliced, Filled };
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 
 class Image : public Graphic {
 public:

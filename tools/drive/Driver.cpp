@@ -288,9 +288,9 @@ nlohmann::json Driver::Dump() const {
                 auto corners = node.WorldCorners();
                 glm::vec2 a = renderer->ScreenToWindow(corners[3]);
                 glm::vec2 b = renderer->ScreenToWindow(corners[1]);
-                entry["rect"] = {a.x, a.y, b.x - a.x, b.y - a.y};
+                entry["rect"] = nlohmann::json::array({a.x, a.y, b.x - a.x, b.y - a.y});
             } else if (auto point = WindowPointOf(node)) {
-                entry["at"] = {point->x, point->y};
+                entry["at"] = nlohmann::json::array({point->x, point->y});
             }
             nodes.push_back(entry);
         }

@@ -3,6 +3,7 @@
 // on it only as fingers would: the test driver's engine, used by its command
 // loop and by the scripted players.
 
+#include "engine/scene/Node.h"
 #include "game/Game.h"
 
 #include <nlohmann/json.hpp>
