@@ -44,8 +44,8 @@ bool CreationRecord::SaveRecordPosition(glm::vec2 newPosition, const Engine::Sto
     }
     Engine::StoreKeys keys;
     keys.Set("mapPosition", newPosition);
-    for (const auto& [key, value] : extraKeys.Entries()) {
-        std::visit([&](const auto& held) { keys.Set(key, held); }, value);
+    for (const Engine::StoreKeys::Entry& entry : extraKeys.Entries()) {
+        std::visit([&](const auto& held) { keys.Set(entry.first, held); }, entry.second);
     }
     StoreCall::Write([&](Engine::SaveStore& store) { store.SaveKeys(FileName(), keys); });
     placing.mapPosition = newPosition;

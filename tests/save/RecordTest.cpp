@@ -104,6 +104,22 @@ TEST_F(RecordTest, ACreationMarkedShownButNeverPlacedIsPlacedAgain) {
     ExpectQuiet();
 }
 
+TEST_F(RecordTest, ACounterOfNoUseSendsTheCreationToFileOneWhenNoFileIsFreeAndNeverToFileZero) {
+    for (int n = 0; n < 10; ++n) {
+        DataManager::MakeNewCar(CarData());
+    }
+    for (int unusable : {0, 11, -3}) {
+        messages.clear();
+        store->Save("oldestFileIndex", unusable, "CarShop");
+        DataManager::MakeNewCar(RedCar());
+        EXPECT_EQ(messages, std::vector<std::string>{SaveMessages::cantRead}) << unusable;
+        EXPECT_EQ(FirstCar()->carType(), CarType::Type4) << unusable;
+        EXPECT_FALSE(Exists("Car0"));
+        EXPECT_EQ(store->Load<int>("oldestFileIndex", "CarShop"), 2) << "the ring goes on after file 1";
+        store->Save("ofType", CarType::Type1, "Car1");
+    }
+}
+
 TEST_F(RecordTest, AFailedPositionSaveReportsAndKeepsThePositionInMemoryButWritesNothing) {
     DataManager::MakeNewCar(RedCar());
     std::shared_ptr<CarData> car = FirstCar();

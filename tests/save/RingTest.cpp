@@ -106,10 +106,10 @@ template <>
 struct Kind<HairstyleData> {
     static HairstyleData Filled(int n) {
         HairstyleData hairstyle;
-        hairstyle.SetNewHairstyleType(CustomerLeafType::Type8,
-                                      std::vector<PetalHairType>(n, PetalHairType::Type2),
-                                      std::vector<glm::vec2>(2 * n, glm::vec2(-1, 1)),
-                                      std::vector<glm::quat>(2 * n, glm::quat(1, 0, 0, 0)));
+        hairstyle.SetNewHairstyleType(
+            CustomerLeafType::Type8, std::vector<PetalHairType>(n, PetalHairType::Type2),
+            std::vector<glm::vec2>(2 * static_cast<std::size_t>(n), glm::vec2(-1, 1)),
+            std::vector<glm::quat>(2 * static_cast<std::size_t>(n), glm::quat(1, 0, 0, 0)));
         return hairstyle;
     }
     static int Mark(const HairstyleData& hairstyle) {
