@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "tools/atlas/AtlasPacker.h"
+#include "tools/atlas/PngWriter.h"
 #include "tools/atlas/SheetReader.h"
 #include "tools/atlas/SpriteRenderer.h"
 
@@ -69,19 +70,6 @@ void Blit(const Image& frame, Image& page, int x, int y) {
             page.At(x + column, y + row) = frame.At(sourceColumn, sourceRow);
         }
     }
-}
-
-bool WritePng(Image& page, const std::filesystem::path& path) {
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(page.Data()), CAIRO_FORMAT_ARGB32, page.Width(), page.Height(),
-        page.Width() * 4);
-    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        Error("{}: cannot be written: {}", path.string(), cairo_status_to_string(status));
-        return false;
-    }
-    return true;
 }
 
 std::string PageName(const std::string& folder, const Scale& scale, int page) {
@@ -212,7 +200,8 @@ bool AtlasBaker::Bake(const std::filesystem::path& outputDirectory) const {
         nlohmann::json pageNames = nlohmann::json::array();
         for (int page = 0; page < packer.PageCount(); ++page) {
             std::string name = PageName(folder, kScales[scale], page);
-            if (!WritePng(pages[page], outputDirectory / name)) {
+            if (std::string error = PngWriter::Write(pages[page], outputDirectory / name); !error.empty()) {
+                Error("{}: {}", (outputDirectory / name).string(), error);
                 return false;
             }
             written.insert(name);
