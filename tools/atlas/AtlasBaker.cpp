@@ -6,7 +6,6 @@
 #include "tools/atlas/SheetReader.h"
 #include "tools/atlas/SpriteRenderer.h"
 
-#include <cairo.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -14,7 +13,7 @@
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <regex>
+#include <optional>
 #include <set>
 
 namespace Tolvo::Tools {
@@ -34,8 +33,6 @@ constexpr std::array<Scale, 2> kScales{{{1.0, "1x"}, {0.5, "05x"}}};
 
 struct BakedSprite {
     std::string name;
-    std::string file;
-    int line = 0;
     SheetSprite declared;
     RenderedSprite rendered;
     std::array<PackedPlace, kScales.size()> places;
@@ -76,16 +73,155 @@ std::string PageName(const std::string& folder, const Scale& scale, int page) {
     return fmt::format("{}-{}-{}.png", folder, scale.label, page);
 }
 
+/// Whether a file name is one of this folder's pages: <folder>-<scale>-<n>.png.
+bool IsPageOf(const std::string& name, const std::string& folder) {
+    for (const Scale& scale : kScales) {
+        std::string prefix = fmt::format("{}-{}-", folder, scale.label);
+        if (name.size() > prefix.size() + 4 && name.starts_with(prefix) && name.ends_with(".png")) {
+            std::string number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+            return std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+        }
+    }
+    return false;
+}
+
 /// Removes pages of this folder left from an earlier bake that had more pages.
 void RemoveStalePages(const std::filesystem::path& directory, const std::string& folder,
                       const std::set<std::string>& written) {
-    std::regex pattern(fmt::format("{}-(1x|05x)-[0-9]+\\.png", folder));
     for (const auto& entry : std::filesystem::directory_iterator(directory)) {
         std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && std::regex_match(name, pattern) && !written.contains(name)) {
+        if (entry.is_regular_file() && IsPageOf(name, folder) && !written.contains(name)) {
             std::filesystem::remove(entry.path());
         }
     }
+}
+
+/// Reads and draws every sprite of one sheet into sprites; false when the
+/// sheet or one of its sprites has a problem, which is logged.
+bool BakeSheet(const std::filesystem::path& path, const std::filesystem::path& assetsRoot,
+               std::map<std::string, std::string>& firstPlaceOfName, std::vector<BakedSprite>& sprites) {
+    std::string file = path.string();
+    bool ok = true;
+    auto report = [&](int line, const std::string& text) {
+        Error("{}: {}", Where(file, line), text);
+        ok = false;
+    };
+    SheetReader sheet(path);
+    for (const auto& error : sheet.Errors()) {
+        report(error.line, error.text);
+    }
+    if (sheet.Box().width <= 0) {
+        return false;
+    }
+    SpriteRenderer renderer(path, sheet.Box());
+    if (!renderer.LoadError().empty()) {
+        report(0, fmt::format("cannot be drawn: {}", renderer.LoadError()));
+        return false;
+    }
+    std::array<double, kScales.size()> factors{};
+    std::transform(kScales.begin(), kScales.end(), factors.begin(), [](const Scale& s) { return s.factor; });
+    std::string prefix = path.parent_path().lexically_relative(assetsRoot).generic_string();
+    for (const auto& declared : sheet.Sprites()) {
+        std::string name = prefix + "/" + declared.id;
+        auto reportSprite = [&](const std::string& text) {
+            report(declared.line, fmt::format("sprite '{}': {}", declared.id, text));
+        };
+        auto [first, isNew] = firstPlaceOfName.emplace(name, Where(file, declared.line));
+        if (!isNew) {
+            reportSprite(fmt::format("the name {} is taken already at {}", name, first->second));
+            continue;
+        }
+        auto result = renderer.Render(declared, factors);
+        if (auto* text = std::get_if<std::string>(&result)) {
+            reportSprite(*text);
+            continue;
+        }
+        BakedSprite sprite{name, declared, std::get<RenderedSprite>(std::move(result))};
+        const RenderedSprite& drawn = sprite.rendered;
+        if (!AtlasPacker(kPageSize, kGap).Fits(drawn.width + 2 * kExtrude, drawn.height + 2 * kExtrude)) {
+            reportSprite(fmt::format("is {}x{} canvas units, larger than a {}x{} page with its padding",
+                                     drawn.width, drawn.height, kPageSize, kPageSize));
+            continue;
+        }
+        if (const auto& slice = declared.slice;
+            slice && ((*slice)[0] + (*slice)[2] > drawn.width || (*slice)[1] + (*slice)[3] > drawn.height)) {
+            reportSprite(fmt::format("its slice insets {} {} {} {} do not fit its trimmed size {}x{}",
+                                     (*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3], drawn.width,
+                                     drawn.height));
+            continue;
+        }
+        sprites.push_back(std::move(sprite));
+    }
+    return ok;
+}
+
+/// Packs every sprite's frame of one scale onto pages and writes them; the
+/// page names, or nullopt when a page cannot be written (which is logged).
+std::optional<nlohmann::json> WriteScale(std::size_t scale, std::vector<BakedSprite>& sprites,
+                                         const std::string& folder, const std::filesystem::path& directory,
+                                         std::set<std::string>& written) {
+    // Tallest first, then widest, then by name: the same sheets give the same pages.
+    std::vector<BakedSprite*> order;
+    order.reserve(sprites.size());
+    for (auto& sprite : sprites) {
+        order.push_back(&sprite);
+    }
+    std::sort(order.begin(), order.end(), [scale](const BakedSprite* a, const BakedSprite* b) {
+        const Image& fa = a->rendered.frames[scale];
+        const Image& fb = b->rendered.frames[scale];
+        if (fa.Height() != fb.Height()) {
+            return fa.Height() > fb.Height();
+        }
+        if (fa.Width() != fb.Width()) {
+            return fa.Width() > fb.Width();
+        }
+        return a->name < b->name;
+    });
+    AtlasPacker packer(kPageSize, kGap);
+    for (BakedSprite* sprite : order) {
+        const Image& frame = sprite->rendered.frames[scale];
+        sprite->places[scale] = packer.Place(frame.Width() + 2 * kExtrude, frame.Height() + 2 * kExtrude);
+    }
+    std::vector<Image> pages;
+    pages.reserve(packer.PageCount());
+    for (int page = 0; page < packer.PageCount(); ++page) {
+        pages.emplace_back(packer.UsedWidth(page), packer.UsedHeight(page));
+    }
+    for (BakedSprite* sprite : order) {
+        const PackedPlace& place = sprite->places[scale];
+        Blit(sprite->rendered.frames[scale], pages[place.page], place.x + kExtrude, place.y + kExtrude);
+    }
+    nlohmann::json names = nlohmann::json::array();
+    for (int page = 0; page < packer.PageCount(); ++page) {
+        std::string name = PageName(folder, kScales[scale], page);
+        if (std::string error = PngWriter::Write(pages[page], directory / name); !error.empty()) {
+            Error("{}: {}", (directory / name).string(), error);
+            return std::nullopt;
+        }
+        written.insert(name);
+        names.push_back(name);
+    }
+    return names;
+}
+
+/// One sprite's entry in the atlas description.
+nlohmann::json Describe(const BakedSprite& sprite) {
+    const RenderedSprite& drawn = sprite.rendered;
+    nlohmann::json entry;
+    entry["size"] = {drawn.width, drawn.height};
+    entry["pivot"] = {sprite.declared.originX - drawn.left, sprite.declared.originY - drawn.top};
+    if (sprite.declared.slice) {
+        entry["slice"] = *sprite.declared.slice;
+    }
+    entry["frames"] = nlohmann::json::array();
+    for (std::size_t scale = 0; scale < kScales.size(); ++scale) {
+        const PackedPlace& place = sprite.places[scale];
+        const Image& frame = drawn.frames[scale];
+        entry["frames"].push_back(
+            {{"page", place.page},
+             {"rect", {place.x + kExtrude, place.y + kExtrude, frame.Width(), frame.Height()}}});
+    }
+    return entry;
 }
 
 }  // namespace
@@ -99,134 +235,30 @@ bool AtlasBaker::Bake(const std::filesystem::path& outputDirectory) const {
         Error("{}: no such asset folder", directory.string());
         return false;
     }
-    bool failed = false;
-    auto report = [&](const std::string& file, int line, const std::string& text) {
-        Error("{}: {}", Where(file, line), text);
-        failed = true;
-    };
-
+    // Every sheet is read, so that all problems are told at once; nothing is
+    // written unless there are none.
     std::vector<BakedSprite> sprites;
     std::map<std::string, std::string> firstPlaceOfName;
-    std::array<double, kScales.size()> factors{};
-    std::transform(kScales.begin(), kScales.end(), factors.begin(), [](const Scale& s) { return s.factor; });
-
+    bool ok = true;
     for (const auto& path : FindSheets(directory)) {
-        std::string file = path.string();
-        SheetReader sheet(path);
-        for (const auto& error : sheet.Errors()) {
-            report(file, error.line, error.text);
-        }
-        if (sheet.Box().width <= 0) {
-            continue;
-        }
-        SpriteRenderer renderer(path, sheet.Box());
-        if (!renderer.LoadError().empty()) {
-            report(file, 0, fmt::format("cannot be drawn: {}", renderer.LoadError()));
-            continue;
-        }
-        std::string prefix = path.parent_path().lexically_relative(assetsRoot).generic_string();
-        for (const auto& declared : sheet.Sprites()) {
-            std::string name = prefix + "/" + declared.id;
-            auto reportSprite = [&](const std::string& text) {
-                report(file, declared.line, fmt::format("sprite '{}': {}", declared.id, text));
-            };
-            auto [first, isNew] = firstPlaceOfName.emplace(name, Where(file, declared.line));
-            if (!isNew) {
-                reportSprite(fmt::format("the name {} is taken already at {}", name, first->second));
-                continue;
-            }
-            auto result = renderer.Render(declared, factors);
-            if (auto* text = std::get_if<std::string>(&result)) {
-                reportSprite(*text);
-                continue;
-            }
-            BakedSprite sprite{name, file, declared.line, declared,
-                               std::get<RenderedSprite>(std::move(result))};
-            const RenderedSprite& drawn = sprite.rendered;
-            if (!AtlasPacker(kPageSize, kGap).Fits(drawn.width + 2 * kExtrude, drawn.height + 2 * kExtrude)) {
-                reportSprite(fmt::format("is {}x{} canvas units, larger than a {}x{} page with its padding",
-                                         drawn.width, drawn.height, kPageSize, kPageSize));
-                continue;
-            }
-            if (const auto& slice = declared.slice; slice && ((*slice)[0] + (*slice)[2] > drawn.width ||
-                                                              (*slice)[1] + (*slice)[3] > drawn.height)) {
-                reportSprite(fmt::format("its slice insets {} {} {} {} do not fit its trimmed size {}x{}",
-                                         (*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3], drawn.width,
-                                         drawn.height));
-                continue;
-            }
-            sprites.push_back(std::move(sprite));
-        }
+        ok = BakeSheet(path, assetsRoot, firstPlaceOfName, sprites) && ok;
     }
-    if (failed) {
+    if (!ok) {
         return false;
     }
 
-    nlohmann::json atlas;
-    atlas["scales"] = nlohmann::json::array();
-    atlas["sprites"] = nlohmann::json::object();
     std::filesystem::create_directories(outputDirectory);
+    nlohmann::json atlas{{"scales", nlohmann::json::array()}, {"sprites", nlohmann::json::object()}};
     std::set<std::string> written;
     for (std::size_t scale = 0; scale < kScales.size(); ++scale) {
-        // Tallest first, then widest, then by name: the same sheets give the same pages.
-        std::vector<BakedSprite*> order;
-        for (auto& sprite : sprites) {
-            order.push_back(&sprite);
+        auto pages = WriteScale(scale, sprites, folder, outputDirectory, written);
+        if (!pages) {
+            return false;
         }
-        std::sort(order.begin(), order.end(), [scale](const BakedSprite* a, const BakedSprite* b) {
-            const Image& fa = a->rendered.frames[scale];
-            const Image& fb = b->rendered.frames[scale];
-            if (fa.Height() != fb.Height()) {
-                return fa.Height() > fb.Height();
-            }
-            if (fa.Width() != fb.Width()) {
-                return fa.Width() > fb.Width();
-            }
-            return a->name < b->name;
-        });
-        AtlasPacker packer(kPageSize, kGap);
-        for (BakedSprite* sprite : order) {
-            const Image& frame = sprite->rendered.frames[scale];
-            sprite->places[scale] = packer.Place(frame.Width() + 2 * kExtrude, frame.Height() + 2 * kExtrude);
-        }
-        std::vector<Image> pages;
-        for (int page = 0; page < packer.PageCount(); ++page) {
-            pages.emplace_back(packer.UsedWidth(page), packer.UsedHeight(page));
-        }
-        for (BakedSprite* sprite : order) {
-            const PackedPlace& place = sprite->places[scale];
-            Blit(sprite->rendered.frames[scale], pages[place.page], place.x + kExtrude, place.y + kExtrude);
-        }
-        nlohmann::json pageNames = nlohmann::json::array();
-        for (int page = 0; page < packer.PageCount(); ++page) {
-            std::string name = PageName(folder, kScales[scale], page);
-            if (std::string error = PngWriter::Write(pages[page], outputDirectory / name); !error.empty()) {
-                Error("{}: {}", (outputDirectory / name).string(), error);
-                return false;
-            }
-            written.insert(name);
-            pageNames.push_back(name);
-        }
-        atlas["scales"].push_back({{"scale", kScales[scale].factor}, {"pages", pageNames}});
+        atlas["scales"].push_back({{"scale", kScales[scale].factor}, {"pages", *pages}});
     }
-
     for (const auto& sprite : sprites) {
-        const RenderedSprite& drawn = sprite.rendered;
-        nlohmann::json entry;
-        entry["size"] = {drawn.width, drawn.height};
-        entry["pivot"] = {sprite.declared.originX - drawn.left, sprite.declared.originY - drawn.top};
-        if (sprite.declared.slice) {
-            entry["slice"] = *sprite.declared.slice;
-        }
-        entry["frames"] = nlohmann::json::array();
-        for (std::size_t scale = 0; scale < kScales.size(); ++scale) {
-            const PackedPlace& place = sprite.places[scale];
-            const Image& frame = drawn.frames[scale];
-            entry["frames"].push_back(
-                {{"page", place.page},
-                 {"rect", {place.x + kExtrude, place.y + kExtrude, frame.Width(), frame.Height()}}});
-        }
-        atlas["sprites"][sprite.name] = entry;
+        atlas["sprites"][sprite.name] = Describe(sprite);
     }
     RemoveStalePages(outputDirectory, folder, written);
 

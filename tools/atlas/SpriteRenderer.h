@@ -7,14 +7,14 @@
 #include "tools/atlas/Image.h"
 #include "tools/atlas/SheetReader.h"
 
+#include <librsvg/rsvg.h>
+
 #include <filesystem>
 #include <memory>
 #include <span>
 #include <string>
 #include <variant>
 #include <vector>
-
-typedef struct _RsvgHandle RsvgHandle;
 
 namespace Tolvo::Tools {
 

@@ -1,6 +1,7 @@
 // tolvo-bake: bakes one folder of the game's SVG sheets into an atlas.
 //   tolvo-bake --assets assets --folder app --output build/assets/atlas
 
+#include "engine/core/Log.h"
 #include "tools/atlas/AtlasBaker.h"
 
 #include <CLI/CLI.hpp>
@@ -14,5 +15,11 @@ int main(int argc, char** argv) {
     app.add_option("--folder", folder, "The asset folder to bake, such as app")->required();
     app.add_option("--output", output, "Where <folder>.json and its pages go")->required();
     CLI11_PARSE(app, argc, argv);
-    return Tolvo::Tools::AtlasBaker(assets, folder).Bake(output) ? 0 : 1;
+    try {
+        return Tolvo::Tools::AtlasBaker(assets, folder).Bake(output) ? 0 : 1;
+    } catch (const std::exception& error) {
+        // Files that cannot be listed, made or removed.
+        Tolvo::Engine::Log::Error("{}", error.what());
+        return 1;
+    }
 }

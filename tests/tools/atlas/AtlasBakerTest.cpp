@@ -52,7 +52,8 @@ Surface ReadPng(const fs::path& path) {
 
 /// A page's pixel as premultiplied 0xAARRGGBB.
 std::uint32_t Pixel(cairo_surface_t* page, int x, int y) {
-    const unsigned char* row = cairo_image_surface_get_data(page) + y * cairo_image_surface_get_stride(page);
+    const unsigned char* row =
+        cairo_image_surface_get_data(page) + std::ptrdiff_t(y) * cairo_image_surface_get_stride(page);
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
