@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Types.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 
 #include <glm/glm.hpp>
 
