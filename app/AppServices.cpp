@@ -10,7 +10,9 @@ std::shared_ptr<Engine::SaveStore>& Held() {
 }
 }  // namespace
 
-void AppServices::UseStore(std::shared_ptr<Engine::SaveStore> store) { Held() = std::move(store); }
+void AppServices::UseStore(std::shared_ptr<Engine::SaveStore> store) {
+    Held() = std::move(store);
+}
 
 Engine::SaveStore& AppServices::Store() {
     if (!Held()) {
@@ -19,6 +21,8 @@ Engine::SaveStore& AppServices::Store() {
     return *Held();
 }
 
-bool AppServices::HasStore() { return Held() != nullptr; }
+bool AppServices::HasStore() {
+    return Held() != nullptr;
+}
 
 }  // namespace Tolvo

@@ -67,7 +67,8 @@ void ObjectPooler::ReturnToPool(Node& deactivatedObject, float delay) {
     for (size_t i = 0; i < pooledObjects.size(); ++i) {
         for (auto& copy : pooledObjects[i]) {
             if (copy.Get() == &deactivatedObject) {
-                Routines::Start(*this, "Deactivate", Deactivate(Ref<Node>(deactivatedObject), parents[i], delay));
+                Routines::Start(*this, "Deactivate",
+                                Deactivate(Ref<Node>(deactivatedObject), parents[i], delay));
                 return;
             }
         }

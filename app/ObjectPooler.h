@@ -27,7 +27,9 @@ public:
         }
     };
 
-    static void Describe(Engine::Type<ObjectPooler>& type) { type.Setting("objects", &ObjectPooler::objects); }
+    static void Describe(Engine::Type<ObjectPooler>& type) {
+        type.Setting("objects", &ObjectPooler::objects);
+    }
 
     static ObjectPooler* Instance() { return instance.Get(); }
 

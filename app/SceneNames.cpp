@@ -24,7 +24,8 @@ std::string SceneName(SceneNames scene) {
 }
 
 void RegisterSceneNames() {
-    Engine::Enums::Register<SceneNames>(std::vector<std::pair<std::string, SceneNames>>(std::begin(names), std::end(names)));
+    Engine::Enums::Register<SceneNames>(
+        std::vector<std::pair<std::string, SceneNames>>(std::begin(names), std::end(names)));
 }
 
 }  // namespace Tolvo

@@ -28,7 +28,8 @@ void SessionManager::Awake() {
 }
 
 void SessionManager::OnEnable() {
-    loadedListener = SceneManager::Get().AddLoadedListener(*this, [this](Scene& scene) { OnSceneLoaded(scene); });
+    loadedListener =
+        SceneManager::Get().AddLoadedListener(*this, [this](Scene& scene) { OnSceneLoaded(scene); });
 }
 
 void SessionManager::OnDisable() {

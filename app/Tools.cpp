@@ -36,8 +36,8 @@ ScreenRect Tools::UiRectToScreenSpace(const Engine::Node& transform) {
     return out;
 }
 
-glm::vec2 Tools::FindLineCrossPointOnCircle(float circleRadius, glm::vec2 circleCenterPoint, glm::vec2 lineSecondPoint,
-                                            bool isOpositePoint) {
+glm::vec2 Tools::FindLineCrossPointOnCircle(float circleRadius, glm::vec2 circleCenterPoint,
+                                            glm::vec2 lineSecondPoint, bool isOpositePoint) {
     float dx = lineSecondPoint.x - circleCenterPoint.x;
     float dy = lineSecondPoint.y - circleCenterPoint.y;
     if (isOpositePoint) {

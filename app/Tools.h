@@ -58,7 +58,8 @@ public:
     /// `numberOfValues` elements picked without repetition: the input is
     /// shuffled in place and its last elements given, last first.
     template <class T>
-    static std::optional<std::vector<T>> GetRandomValuesFromArray(std::vector<T>& tempArray, int numberOfValues) {
+    static std::optional<std::vector<T>> GetRandomValuesFromArray(std::vector<T>& tempArray,
+                                                                  int numberOfValues) {
         if (numberOfValues < 0 || static_cast<int>(tempArray.size()) < numberOfValues) {
             Engine::Log::Error("Array is too small, for requested number of values");
             return std::nullopt;

@@ -105,7 +105,8 @@ bool Game::Start(std::string& problem) {
         sound.LoadBank(root + "/app/sounds.yaml", root);
     }
 
-    StoreFolders folders = options.saves.empty() ? StoreFolders::FromEnvironment() : StoreFolders::FromRoot(options.saves);
+    StoreFolders folders =
+        options.saves.empty() ? StoreFolders::FromEnvironment() : StoreFolders::FromRoot(options.saves);
     store = std::make_shared<SaveStore>(folders);
     AppServices::UseStore(store);
     DataManager::Use(store, [](const std::string& message) {
@@ -122,7 +123,9 @@ bool Game::Start(std::string& problem) {
         problem = "Tolvo cannot read its list of scenes.";
         return false;
     }
-    scenes.beforeBuild = [this](const std::string& file, const YAML::Node& header) { LoadSceneAssets(file, header); };
+    scenes.beforeBuild = [this](const std::string& file, const YAML::Node& header) {
+        LoadSceneAssets(file, header);
+    };
 
     Frame::animators = {[] { SkeletonPlayer::UpdateAll(); }, [] { StateMachine::UpdateAll(); },
                         [] { VideoPlayer::UpdateAll(); }};
@@ -143,6 +146,8 @@ bool Game::Start(std::string& problem) {
     return true;
 }
 
-void Game::Run() { app->RunLoop(); }
+void Game::Run() {
+    app->RunLoop();
+}
 
 }  // namespace Tolvo

@@ -41,7 +41,9 @@ void StateAnimator::Awake() {
     thisUiRect = Ref<Node>(GetNode());
 }
 
-void StateAnimator::SetAnimationParameter(const std::string& triggerName) { thisAnimator->SetTrigger(triggerName); }
+void StateAnimator::SetAnimationParameter(const std::string& triggerName) {
+    thisAnimator->SetTrigger(triggerName);
+}
 
 void StateAnimator::SetAnimationParameter(const std::string& triggerName, bool isTrue) {
     thisAnimator->SetBool(triggerName, isTrue);
@@ -59,7 +61,9 @@ void AnimationEventTransmiter::OnAnimationEnd(const ClipEventData& animationEven
     OnAnimationEnded.Invoke(HandlerArg(animationEvent));
 }
 
-void AnimationWatcher::OnAnimationEnd() { GetNode().SetActive(false); }
+void AnimationWatcher::OnAnimationEnd() {
+    GetNode().SetActive(false);
+}
 
 void RegisterAnimationTypes() {
     Types::Register<CharacterAnimator>("CharacterAnimator");

@@ -14,7 +14,9 @@ void SkeletalAnimator::Awake() {
     thisUiRect = Ref<Node>(GetNode());
 }
 
-void SkeletalAnimator::OnEnable() { EventManager::ObjectInteraction.Add(*this, &SkeletalAnimator::SetObjectInteraction); }
+void SkeletalAnimator::OnEnable() {
+    EventManager::ObjectInteraction.Add(*this, &SkeletalAnimator::SetObjectInteraction);
+}
 
 void SkeletalAnimator::OnDisable() {
     EventManager::ObjectInteraction.Remove(*this, &SkeletalAnimator::SetObjectInteraction);
@@ -37,6 +39,8 @@ void SkeletalAnimator::MoveOnXAxis(float newXPosition, float movementTime) {
     Tweens::AnchorPosX(GetNode(), newXPosition, movementTime).SetSnapping(true);
 }
 
-void SkeletalAnimator::StopAnimation() { thisAnimator->SetEmptyAnimation(stopMixSeconds); }
+void SkeletalAnimator::StopAnimation() {
+    thisAnimator->SetEmptyAnimation(stopMixSeconds);
+}
 
 }  // namespace Tolvo

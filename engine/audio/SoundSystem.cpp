@@ -23,7 +23,9 @@ SoundSystem& SoundSystem::Main() {
     return standIn;
 }
 
-void SoundSystem::MakeMain() { mainSystem = this; }
+void SoundSystem::MakeMain() {
+    mainSystem = this;
+}
 
 SoundSystem::~SoundSystem() {
     Close();

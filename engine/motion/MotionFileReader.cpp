@@ -19,7 +19,6 @@ std::optional<std::string> ReadMotionFile(const std::filesystem::path& file, std
     return text.str();
 }
 
-
 std::optional<YAML::Node> MotionFileReader::Parse(std::string_view text) {
     try {
         return YAML::Load(std::string(text));

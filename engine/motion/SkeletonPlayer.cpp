@@ -2,13 +2,13 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/motion/ClipData.h"
 #include "engine/motion/DrawItem.h"
 #include "engine/render/SpriteDraw.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
-#include "engine/core/Random.h"
 
 #include <map>
 #include <set>
@@ -29,7 +29,9 @@ std::vector<Ref<SkeletonPlayer>>& Players() {
 
 }  // namespace
 
-bool TrackEntry::IsComplete(std::uint64_t id) { return CompletedEntries().count(id) != 0; }
+bool TrackEntry::IsComplete(std::uint64_t id) {
+    return CompletedEntries().count(id) != 0;
+}
 
 std::shared_ptr<const Character> Character::Load(const std::string& assetRoot, const std::string& name) {
     static std::map<std::string, std::shared_ptr<const Character>> cache;
@@ -71,7 +73,9 @@ void SkeletonPlayer::Awake() {
     }
 }
 
-void SkeletonPlayer::OnEnable() { Players().emplace_back(*this); }
+void SkeletonPlayer::OnEnable() {
+    Players().emplace_back(*this);
+}
 
 void SkeletonPlayer::OnDisable() {
     std::erase_if(Players(), [this](const Ref<SkeletonPlayer>& p) { return !p || p.Get() == this; });
@@ -169,8 +173,9 @@ void SkeletonPlayer::Advance(float seconds) {
     }
     Pose target = Pose::Rest(character->rig);
     if (current.clip) {
-        float t = static_cast<float>(current.loop ? current.time
-                                                  : std::min(current.time, static_cast<double>(current.clip->Length())));
+        float t = static_cast<float>(
+            current.loop ? current.time
+                         : std::min(current.time, static_cast<double>(current.clip->Length())));
         EvaluateClip(character->rig, *current.clip, t, target);
     }
     if (mixing && current.mixDuration > 0) {
@@ -236,7 +241,9 @@ void SkeletonAnimation::DrawWorld(const WorldView& view) {
     });
 }
 
-float SkeletonAnimation::SortY() const { return GetNode().WorldPosition().y; }
+float SkeletonAnimation::SortY() const {
+    return GetNode().WorldPosition().y;
+}
 
 void SkeletonGraphic::Draw(const CanvasDraw& draw) {
     glm::mat3 toScreen = Affine(GetNode().LocalToWorld());

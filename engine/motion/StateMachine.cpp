@@ -41,7 +41,8 @@ V Sample(const std::vector<Keyframe<V>>& keys, float t, V fallback) {
 
 }  // namespace
 
-std::shared_ptr<const StateMachineData> StateMachineData::Load(const std::string& assetRoot, const std::string& name) {
+std::shared_ptr<const StateMachineData> StateMachineData::Load(const std::string& assetRoot,
+                                                               const std::string& name) {
     static std::map<std::string, std::shared_ptr<const StateMachineData>> cache;
     std::string path = assetRoot + "/" + name + ".states.yaml";
     if (auto it = cache.find(path); it != cache.end()) {
@@ -67,7 +68,8 @@ std::shared_ptr<const StateMachineData> StateMachineData::Load(const std::string
                 fail(it->second, "a parameter is a trigger or a bool");
                 continue;
             }
-            data->parameters[it->first.as<std::string>()] = kind == "trigger" ? ParameterKind::Trigger : ParameterKind::Flag;
+            data->parameters[it->first.as<std::string>()] =
+                kind == "trigger" ? ParameterKind::Trigger : ParameterKind::Flag;
         }
     }
     for (auto entry : root["states"]) {
@@ -151,7 +153,9 @@ void StateMachine::Awake() {
     Enter(data->entry);
 }
 
-void StateMachine::OnEnable() { Machines().emplace_back(*this); }
+void StateMachine::OnEnable() {
+    Machines().emplace_back(*this);
+}
 
 void StateMachine::OnDisable() {
     std::erase_if(Machines(), [this](const Ref<StateMachine>& m) { return !m || m.Get() == this; });
@@ -280,7 +284,8 @@ void StateMachine::Apply() {
         }
         if (!track.scale.empty()) {
             glm::vec2 scale = Sample(track.scale, t, glm::vec2(1));
-            node.SetLocalScale({target->restScale.x * scale.x, target->restScale.y * scale.y, target->restScale.z});
+            node.SetLocalScale(
+                {target->restScale.x * scale.x, target->restScale.y * scale.y, target->restScale.z});
         }
     }
     for (const SlotTrack& track : current.clip->SlotTracks()) {
@@ -320,7 +325,8 @@ void StateMachine::Advance(float seconds) {
                 if (component->GetType()) {
                     if (const HandlerInfo* handler = component->GetType()->FindHandler(event.name)) {
                         Component& target = *component;
-                        Scene::Guard(target, event.name.c_str(), [&] { handler->call(target, HandlerArg(eventData)); });
+                        Scene::Guard(target, event.name.c_str(),
+                                     [&] { handler->call(target, HandlerArg(eventData)); });
                     }
                 }
             }
@@ -328,7 +334,8 @@ void StateMachine::Advance(float seconds) {
     }
     Apply();
     for (const auto& transition : data->transitions) {
-        if ((transition.from == state || (transition.from < 0 && transition.to != state)) && Check(transition)) {
+        if ((transition.from == state || (transition.from < 0 && transition.to != state)) &&
+            Check(transition)) {
             for (auto& condition : transition.conditions) {
                 if (triggers.count(condition.parameter)) {
                     triggers[condition.parameter] = false;

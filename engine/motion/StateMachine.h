@@ -51,7 +51,8 @@ struct StateMachineData {
     std::vector<Transition> transitions;
     int entry = 0;
 
-    static std::shared_ptr<const StateMachineData> Load(const std::string& assetRoot, const std::string& name);
+    static std::shared_ptr<const StateMachineData> Load(const std::string& assetRoot,
+                                                        const std::string& name);
     int FindState(const std::string& name) const;
 };
 

@@ -1,6 +1,8 @@
 #include "engine/platform/EngineTypes.h"
 
 #include "engine/motion/Ease.h"
+#include "engine/motion/SkeletonPlayer.h"
+#include "engine/motion/StateMachine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Types.h"
@@ -10,14 +12,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
-#include "engine/motion/SkeletonPlayer.h"
-#include "engine/motion/StateMachine.h"
 
 namespace Tolvo::Engine {
 
 void RegisterEngineTypes() {
-    Enums::Register<ImageType>(
-        {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}, {"Filled", ImageType::Filled}, {"Tiled", ImageType::Tiled}});
+    Enums::Register<ImageType>({{"Simple", ImageType::Simple},
+                                {"Sliced", ImageType::Sliced},
+                                {"Filled", ImageType::Filled},
+                                {"Tiled", ImageType::Tiled}});
     Enums::Register<FillMethod>({{"Horizontal", FillMethod::Horizontal},
                                  {"Vertical", FillMethod::Vertical},
                                  {"Radial360", FillMethod::Radial360}});

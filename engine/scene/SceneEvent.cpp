@@ -7,7 +7,9 @@
 
 namespace Tolvo::Engine {
 
-void SceneEvent::Invoke() { Invoke(HandlerArg{}); }
+void SceneEvent::Invoke() {
+    Invoke(HandlerArg{});
+}
 
 void SceneEvent::Invoke(const HandlerArg& value) {
     auto callsNow = calls;

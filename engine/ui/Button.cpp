@@ -52,7 +52,8 @@ void Button::LateUpdate() {
     pressTime += Clock::DeltaTime();
     float t = std::min(1.0f, pressTime / seconds);
     float target = pressed ? pressedScale : 1.0f;
-    float eased = pressed ? 1 - (1 - t) * (1 - t) : 1 + 2.7f * std::pow(t - 1, 3.0f) + 1.7f * std::pow(t - 1, 2.0f);
+    float eased =
+        pressed ? 1 - (1 - t) * (1 - t) : 1 + 2.7f * std::pow(t - 1, 3.0f) + 1.7f * std::pow(t - 1, 2.0f);
     float factor = scaleFrom + (target - scaleFrom) * eased;
     GetNode().SetLocalScale(restingScale * factor);
 }

@@ -6,12 +6,6 @@
 
 namespace Tolvo::Engine {
 
-void Image::Awake() {
-    if (nativeSize) {
-        SetNativeSize();
-    }
-}
-
 void Image::SetFillAmount(float amount) {
     fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
@@ -19,6 +13,14 @@ void Image::SetFillAmount(float amount) {
 void Image::SetNativeSize() {
     if (sprite) {
         GetNode().SetSizeDelta(sprite->size);
+    }
+}
+
+void Image::Awake() {
+    if (nativeSize && sprite) {
+        // The picture's own size, placed by its own pivot.
+        SetNativeSize();
+        GetNode().Layout().pivot = sprite->NormalizedPivot();
     }
 }
 

@@ -13,8 +13,12 @@ std::string& LanguageTag() {
 }
 }  // namespace
 
-void TextLabel::SetLanguage(std::string tag) { LanguageTag() = std::move(tag); }
-const std::string& TextLabel::Language() { return LanguageTag(); }
+void TextLabel::SetLanguage(std::string tag) {
+    LanguageTag() = std::move(tag);
+}
+const std::string& TextLabel::Language() {
+    return LanguageTag();
+}
 
 TextRenderer& TextLabel::Renderer() {
     static TextRenderer renderer;
@@ -84,7 +88,9 @@ void TextLabel::Draw(const CanvasDraw& draw) {
     if (!wrap) {
         // An unwrapped line is placed in the rectangle by the alignment.
         float room = rect.width - boxWidth;
-        left += horizontal == HorizontalAlignment::Left ? 0 : horizontal == HorizontalAlignment::Right ? room : room / 2;
+        left += horizontal == HorizontalAlignment::Left    ? 0
+                : horizontal == HorizontalAlignment::Right ? room
+                                                           : room / 2;
     }
     float top = rect.y + rect.height;
     SpriteDrawing d;

@@ -24,7 +24,9 @@ void VideoPlayer::Awake() {
     }
 }
 
-void VideoPlayer::OnDisable() { Stop(); }
+void VideoPlayer::OnDisable() {
+    Stop();
+}
 
 void VideoPlayer::OnDestroy() {
     std::erase_if(Players(), [this](const Ref<VideoPlayer>& p) { return !p || p.Get() == this; });
@@ -101,8 +103,10 @@ void VideoPlayer::Advance() {
     }
     auto picture = playback.CurrentFrame();
     if (picture.frame && picture.changed && !targetTexture.empty()) {
-        if (!texture || texture->Width() != picture.frame->width || texture->Height() != picture.frame->height) {
-            texture = Texture::FromPixels(picture.frame->width, picture.frame->height, picture.frame->pixels.data(), true);
+        if (!texture || texture->Width() != picture.frame->width ||
+            texture->Height() != picture.frame->height) {
+            texture = Texture::FromPixels(picture.frame->width, picture.frame->height,
+                                          picture.frame->pixels.data(), true);
             RenderTextures::Set(targetTexture, texture);
         } else {
             texture->Update(picture.frame->pixels.data());

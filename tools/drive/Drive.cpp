@@ -4,6 +4,8 @@
 //       reads one command a line and answers each with a line of JSON:
 //       down F X Y | move F X Y | up F | tap T | drag T T | wait SECONDS | shot FILE | dump | log
 //       (T is X,Y in window pixels from the top left, or a node's path)
+//   tolvo-drive record --scene NAME --out DIR [--seconds S] [--fps N]
+//       draws every frame of a scene into numbered pictures (to stage videos)
 //   tolvo-drive play NAME [--shots DIR]
 //       runs a scripted player; exits 0 only when it reached its goal and nothing
 //       was logged as a warning or an error.
@@ -96,15 +98,27 @@ int main(int argc, char** argv) {
     cli.add_option("--culture", options.culture, "The culture, such as de-DE");
     cli.add_option("--assets", options.assetRoot, "The asset folder (the one beside the program by default)");
     auto* play = cli.add_subcommand("play", "Run a scripted player");
-    play->add_option("name", playName, "The player: " + [] {
-        std::string names;
-        for (auto& n : Drive::Players::Names()) {
-            names += n + " ";
-        }
-        return names;
-    }())->required();
+    play->add_option(
+            "name", playName,
+            "The player: " +
+                [] {
+                    std::string names;
+                    for (auto& n : Drive::Players::Names()) {
+                        names += n + " ";
+                    }
+                    return names;
+                }())
+        ->required();
     play->add_option("--shots", options.shots, "Where the pictures of each stage go");
     play->fallthrough();
+    std::string recordFolder;
+    double recordSeconds = 3;
+    int recordRate = 30;
+    auto* record = cli.add_subcommand("record", "Draw every frame of the first scene into numbered pictures");
+    record->add_option("--out", recordFolder, "The folder for the pictures")->required();
+    record->add_option("--seconds", recordSeconds, "How long");
+    record->add_option("--fps", recordRate, "Pictures a second");
+    record->fallthrough();
     CLI11_PARSE(cli, argc, argv);
 
     if (sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 320 ||
@@ -121,6 +135,10 @@ int main(int argc, char** argv) {
     if (!driver.Start(problem)) {
         std::cerr << problem << "\n";
         return 1;
+    }
+    if (*record) {
+        bool recorded = driver.Record(recordFolder, recordSeconds, recordRate);
+        return recorded && driver.Warnings() == 0 && driver.Errors() == 0 ? 0 : 1;
     }
     if (*play) {
         const Drive::Player* player = Drive::Players::Find(playName);

@@ -28,7 +28,9 @@ std::map<std::string, Player>& Registry() {
 }
 }  // namespace
 
-void Players::Register(const std::string& name, Player player) { Registry()[name] = std::move(player); }
+void Players::Register(const std::string& name, Player player) {
+    Registry()[name] = std::move(player);
+}
 
 const Player* Players::Find(const std::string& name) {
     auto it = Registry().find(name);
@@ -87,14 +89,15 @@ bool Driver::Start(std::string& problem) {
     if (!game->Start(problem)) {
         return false;
     }
-    soundListener = game->Sound().AddStartListener([this](std::string_view group, std::string_view variation) {
-        std::string name(group);
-        if (!variation.empty()) {
-            name += "/" + std::string(variation);
-        }
-        soundsHeard.push_back(name);
-        pendingLog.push_back({{"sound", name}});
-    });
+    soundListener =
+        game->Sound().AddStartListener([this](std::string_view group, std::string_view variation) {
+            std::string name(group);
+            if (!variation.empty()) {
+                name += "/" + std::string(variation);
+            }
+            soundsHeard.push_back(name);
+            pendingLog.push_back({{"sound", name}});
+        });
     return true;
 }
 
@@ -194,6 +197,24 @@ bool Driver::Shot(const std::string& file) {
     return renderer->SavePng(file);
 }
 
+bool Driver::Record(const std::string& folder, double seconds, int framesPerSecond) {
+    Renderer* renderer = Renderer::Get();
+    if (!renderer || framesPerSecond <= 0) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    int frames = static_cast<int>(seconds * framesPerSecond + 0.5);
+    // The first picture shows the scene as it starts.
+    for (int i = 0; i < frames; ++i) {
+        Frame::Run(i == 0 ? 0.0f : 1.0f / static_cast<float>(framesPerSecond), true, false);
+        if (!renderer->SavePng(folder + "/" + std::to_string(i + 1) + ".png")) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void Driver::Stage(const std::string& name) {
     if (options.shots.empty()) {
         return;
@@ -279,7 +300,8 @@ nlohmann::json Driver::Dump() const {
                 components.push_back(component->GetType() ? component->GetType()->name : "?");
                 if (auto* image = dynamic_cast<Image*>(component.get()); image && image->GetSprite()) {
                     entry["picture"] = image->GetSprite().name;
-                } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get()); sprite && sprite->GetSprite()) {
+                } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(component.get());
+                           sprite && sprite->GetSprite()) {
                     entry["picture"] = sprite->GetSprite().name;
                 }
             }

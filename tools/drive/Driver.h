@@ -17,12 +17,12 @@
 namespace Tolvo::Drive {
 
 struct DriverOptions {
-    std::string scene;        // the first scene; the logo when empty
+    std::string scene;  // the first scene; the logo when empty
     glm::ivec2 size{1280, 960};
     std::uint64_t seed = 1;
-    std::string saves;        // a new empty folder when empty
+    std::string saves;  // a new empty folder when empty
     std::string culture = "en-US";
-    std::string shots;        // where a player's stage pictures go
+    std::string shots;  // where a player's stage pictures go
     std::string assetRoot;
 };
 
@@ -53,6 +53,8 @@ public:
 
     // --- Looking ----------------------------------------------------------
     bool Shot(const std::string& file);
+    /// Draws every frame for some seconds at a frame rate into numbered pictures.
+    bool Record(const std::string& folder, double seconds, int framesPerSecond);
     /// A picture of a named stage into the shots folder.
     void Stage(const std::string& name);
     nlohmann::json Dump() const;

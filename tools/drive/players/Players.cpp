@@ -4,6 +4,8 @@
 
 namespace Tolvo::Drive {
 
-void RegisterPlayers() { RegisterStartPlayer(); }
+void RegisterPlayers() {
+    RegisterStartPlayer();
+}
 
 }  // namespace Tolvo::Drive
