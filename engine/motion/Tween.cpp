@@ -194,67 +194,52 @@ Tween LocalMove(Node& node, glm::vec3 target, float seconds) {
         node, LocalPos, target, seconds, [](Node& n) { return n.LocalPosition(); },
         [](Node& n, glm::vec3 v, bool snap) { n.SetLocalPosition(SnapVec(v, snap)); });
 }
-Tween LocalMoveX(Node& node, float target, float seconds) {
+namespace {
+/// One axis of a vector property: the others stay as they are while it moves.
+template <class V, class Get, class Set>
+Tween Axis(Node& node, int property, int axis, float target, float seconds, Get get, Set set) {
     return Value(
-        node, LocalPosX, target, seconds, [](Node& n) { return n.LocalPosition().x; },
-        [](Node& n, float v, bool snap) {
-            glm::vec3 p = n.LocalPosition();
-            p.x = Snap(v, snap);
-            n.SetLocalPosition(p);
+        node, property, target, seconds, [get, axis](Node& n) { return get(n)[axis]; },
+        [get, set, axis](Node& n, float v, bool snap) {
+            V value = get(n);
+            value[axis] = Snap(v, snap);
+            set(n, value);
         });
+}
+
+glm::vec3 GetLocal(Node& n) { return n.LocalPosition(); }
+void SetLocal(Node& n, glm::vec3 v) { n.SetLocalPosition(v); }
+glm::vec3 GetWorld(Node& n) { return n.WorldPosition(); }
+void SetWorld(Node& n, glm::vec3 v) { n.SetWorldPosition(v); }
+glm::vec2 GetAnchored(Node& n) { return n.AnchoredPosition(); }
+void SetAnchored(Node& n, glm::vec2 v) { n.SetAnchoredPosition(v); }
+}  // namespace
+
+Tween LocalMoveX(Node& node, float target, float seconds) {
+    return Axis<glm::vec3>(node, LocalPosX, 0, target, seconds, GetLocal, SetLocal);
 }
 Tween LocalMoveY(Node& node, float target, float seconds) {
-    return Value(
-        node, LocalPosY, target, seconds, [](Node& n) { return n.LocalPosition().y; },
-        [](Node& n, float v, bool snap) {
-            glm::vec3 p = n.LocalPosition();
-            p.y = Snap(v, snap);
-            n.SetLocalPosition(p);
-        });
+    return Axis<glm::vec3>(node, LocalPosY, 1, target, seconds, GetLocal, SetLocal);
 }
 Tween Move(Node& node, glm::vec3 target, float seconds) {
-    return Value(
-        node, WorldPos, target, seconds, [](Node& n) { return n.WorldPosition(); },
-        [](Node& n, glm::vec3 v, bool snap) { n.SetWorldPosition(SnapVec(v, snap)); });
+    return Value(node, WorldPos, target, seconds, GetWorld,
+                 [](Node& n, glm::vec3 v, bool snap) { n.SetWorldPosition(SnapVec(v, snap)); });
 }
 Tween MoveX(Node& node, float target, float seconds) {
-    return Value(
-        node, WorldPosX, target, seconds, [](Node& n) { return n.WorldPosition().x; },
-        [](Node& n, float v, bool snap) {
-            glm::vec3 p = n.WorldPosition();
-            p.x = Snap(v, snap);
-            n.SetWorldPosition(p);
-        });
+    return Axis<glm::vec3>(node, WorldPosX, 0, target, seconds, GetWorld, SetWorld);
 }
 Tween MoveY(Node& node, float target, float seconds) {
-    return Value(
-        node, WorldPosY, target, seconds, [](Node& n) { return n.WorldPosition().y; },
-        [](Node& n, float v, bool snap) {
-            glm::vec3 p = n.WorldPosition();
-            p.y = Snap(v, snap);
-            n.SetWorldPosition(p);
-        });
+    return Axis<glm::vec3>(node, WorldPosY, 1, target, seconds, GetWorld, SetWorld);
 }
 Tween AnchorPos(Node& node, glm::vec2 target, float seconds) {
-    return Value(
-        node, AnchorXY, target, seconds, [](Node& n) { return n.AnchoredPosition(); },
-        [](Node& n, glm::vec2 v, bool snap) { n.SetAnchoredPosition(snap ? glm::round(v) : v); });
+    return Value(node, AnchorXY, target, seconds, GetAnchored,
+                 [](Node& n, glm::vec2 v, bool snap) { n.SetAnchoredPosition(snap ? glm::round(v) : v); });
 }
 Tween AnchorPosX(Node& node, float target, float seconds) {
-    return Value(
-        node, AnchorX, target, seconds, [](Node& n) { return n.AnchoredPosition().x; },
-        [](Node& n, float v, bool snap) {
-            glm::vec2 p = n.AnchoredPosition();
-            n.SetAnchoredPosition({Snap(v, snap), p.y});
-        });
+    return Axis<glm::vec2>(node, AnchorX, 0, target, seconds, GetAnchored, SetAnchored);
 }
 Tween AnchorPosY(Node& node, float target, float seconds) {
-    return Value(
-        node, AnchorY, target, seconds, [](Node& n) { return n.AnchoredPosition().y; },
-        [](Node& n, float v, bool snap) {
-            glm::vec2 p = n.AnchoredPosition();
-            n.SetAnchoredPosition({p.x, Snap(v, snap)});
-        });
+    return Axis<glm::vec2>(node, AnchorY, 1, target, seconds, GetAnchored, SetAnchored);
 }
 Tween Scale(Node& node, glm::vec3 target, float seconds) {
     return Value(
