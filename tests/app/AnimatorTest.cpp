@@ -44,12 +44,8 @@ public:
 class Animators : public AppFixture {
 protected:
     Animators() {
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            Types::Register<Platform>("Platform");
-            Types::Register<EventProbe>("EventProbe");
-        }
+        Register<Platform>("Platform");
+        Register<EventProbe>("EventProbe");
         OpenSound({"cast/tolvo/sounds.yaml"});
         sound.AddStartListener([this](std::string_view group, std::string_view variation) {
             heard.push_back(fmt::format("{}/{}", group, variation));
@@ -64,32 +60,26 @@ transitions:
   - {from: Down, to: Rising, when: [rise]}
   - {from: Rising, to: Up, when: [isUp]}
 )");
+        Write("shop/character.template.yaml",
+              R"(params: {sound: "[None]", partner: "", together: false, start: ""}
+node:
+  name: Character
+  size: [300, 400]
+  CharacterAnimator: {idleAnimation: idle, touchAnimations: [tap-wave, tap-jump, tap-happy], TouchSound: $sound,
+                      isActivatedByOtherCharacter: $together, otherCharacter: $partner}
+  children:
+    - {name: Skeleton, anchor: stretch, SkeletonGraphic: {character: cast/tolvo, animation: $start}}
+)");
         WriteScenes({{"CarShop", R"(nodes:
   - name: Canvas
     Canvas: {}
     children:
-      - name: Solo
-        at: [-600, 0]
-        size: [300, 400]
-        CharacterAnimator: {idleAnimation: idle, touchAnimations: [tap-wave, tap-jump, tap-happy],
-                            TouchSound: TolvoHappy, otherCharacter: Canvas/Tolvo}
-        children:
-          - {name: Skeleton, anchor: stretch, SkeletonGraphic: {character: cast/tolvo, animation: idle}}
-      - name: Tolvo
-        size: [300, 400]
-        CharacterAnimator: {idleAnimation: idle, touchAnimations: [tap-wave, tap-jump, tap-happy],
-                            TouchSound: TolvoSurprised, isActivatedByOtherCharacter: true,
-                            otherCharacter: Canvas/Twin}
-        children:
-          - {name: Skeleton, anchor: stretch, SkeletonGraphic: {character: cast/tolvo}}
-      - name: Twin
-        at: [600, 0]
-        size: [300, 400]
-        CharacterAnimator: {idleAnimation: idle, touchAnimations: [tap-wave, tap-jump, tap-happy],
-                            TouchSound: TolvoGiggle, isActivatedByOtherCharacter: true,
-                            otherCharacter: Canvas/Tolvo}
-        children:
-          - {name: Skeleton, anchor: stretch, SkeletonGraphic: {character: cast/tolvo}}
+      - {template: shop/character, name: Solo, at: [-600, 0],
+         with: {sound: TolvoHappy, partner: Canvas/Tolvo, together: false, start: idle}}
+      - {template: shop/character, name: Tolvo, at: [0, 0],
+         with: {sound: TolvoSurprised, partner: Canvas/Twin, together: true, start: ""}}
+      - {template: shop/character, name: Twin, at: [600, 0],
+         with: {sound: TolvoGiggle, partner: Canvas/Tolvo, together: true, start: ""}}
       - name: Platform
         StateMachine: {machine: props/platform}
         Platform: {}
@@ -177,7 +167,7 @@ TEST_F(Animators, PartnersThatPointAtEachOtherReactOncePerTap) {
     Run(3);
     EXPECT_EQ(Skeleton("Tolvo").CurrentName(), "idle");
     EXPECT_EQ(Skeleton("Twin").CurrentName(), "idle");
-    EXPECT_THAT(Skeleton("Solo").CurrentName(), "idle");  // untouched
+    EXPECT_EQ(Skeleton("Solo").CurrentName(), "idle");  // untouched
     EXPECT_THAT(problems, IsEmpty()) << Problems();
 }
 

@@ -38,16 +38,9 @@ void MenuProbe::Start() {
 
 namespace {
 
-void RegisterOnce() {
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    registered = true;
-    RegisterEngineTypes();
-    RegisterAppTypes();
-    Types::Register<SceneProbe>("SceneProbe");
-    Types::Register<MenuProbe>("MenuProbe");
+void RegisterGameTypes() {
+    static const bool registered = (RegisterEngineTypes(), RegisterAppTypes(), true);
+    (void)registered;
 }
 
 void ClearBus() {
@@ -68,7 +61,9 @@ void ClearSchedulers() {
 }  // namespace
 
 AppFixture::AppFixture() : assets(folder.path / "assets") {
-    RegisterOnce();
+    RegisterGameTypes();
+    Register<SceneProbe>("SceneProbe");
+    Register<MenuProbe>("MenuProbe");
     Clock::Reset();
     Random::Seed(1);
     ClearSchedulers();

@@ -55,6 +55,13 @@ protected:
     AppFixture();
     ~AppFixture() override;
 
+    /// Registers a test's own component type, once a run: components keep
+    /// their type's entry.
+    template <class T>
+    static void Register(const char* name) {
+        static const bool registered = (Engine::Types::Register<T>(name), true);
+        (void)registered;
+    }
     /// Opens the sound system on the silent driver with banks of the game's
     /// own assets ("app/sounds.yaml"), as start-up does.
     void OpenSound(const std::vector<std::string>& banks);

@@ -32,7 +32,7 @@ public:
             onHear();
         }
     }
-    void Other(bool) { heard.push_back(Name() + " other"); }
+    void Other(bool isActive) { heard.push_back(Name() + (isActive ? " other true" : " other false")); }
     void Star() { heard.push_back(Name() + " star"); }
 
     std::function<void()> onHear;
@@ -42,11 +42,7 @@ class Bus : public AppFixture {
 protected:
     Bus() {
         heard.clear();
-        static bool registered = false;
-        if (!registered) {
-            registered = true;
-            Types::Register<Listener>("Listener");
-        }
+        Register<Listener>("Listener");
         WriteScenes({{"Pizzaria", R"(nodes:
   - name: Radu
     Listener: {}
@@ -86,7 +82,7 @@ TEST_F(Bus, EachRaiseReachesOnlyItsOwnEventWithItsArgument) {
         c.event.Add(radu, &Listener::Other);
         c.raise(false);
         c.raise(true);
-        EXPECT_THAT(heard, ElementsAre("Radu other", "Radu other"));
+        EXPECT_THAT(heard, ElementsAre("Radu other false", "Radu other true"));
         c.event.Remove(radu, &Listener::Other);
         heard.clear();
         EventManager::SetStarAnimationFinished();
@@ -118,7 +114,7 @@ TEST_F(Bus, TwiceSubscribedIsCalledTwiceAndUnsubscribingTakesTheLastEqualEntry) 
     event.Add(radu, &Listener::Hear);
     event.Add(radu, &Listener::Other);
     EventManager::TogglePaymentSuccess(true);
-    EXPECT_THAT(heard, ElementsAre("Radu true", "Drawer true", "Radu true", "Radu other"));
+    EXPECT_THAT(heard, ElementsAre("Radu true", "Drawer true", "Radu true", "Radu other true"));
 
     // The same method of another object, another method of the same object, and a
     // handler that is not in the list are not equal to Radu.Hear.
@@ -126,13 +122,13 @@ TEST_F(Bus, TwiceSubscribedIsCalledTwiceAndUnsubscribingTakesTheLastEqualEntry) 
     event.Remove(radu, &Listener::Hear);
     event.Remove(drawer, &Listener::Other);
     EventManager::TogglePaymentSuccess(true);
-    EXPECT_THAT(heard, ElementsAre("Radu true", "Drawer true", "Radu other"));
+    EXPECT_THAT(heard, ElementsAre("Radu true", "Drawer true", "Radu other true"));
 
     heard.clear();
     event.Remove(radu, &Listener::Hear);
     event.Remove(radu, &Listener::Hear);  // none left: nothing changes
     EventManager::TogglePaymentSuccess(true);
-    EXPECT_THAT(heard, ElementsAre("Drawer true", "Radu other"));
+    EXPECT_THAT(heard, ElementsAre("Drawer true", "Radu other true"));
 }
 
 TEST_F(Bus, ChangesDuringARaiseCountFromTheNextRaise) {
