@@ -402,6 +402,7 @@ void PhysicsScene::Step(float seconds) {
     Sync();
     struct Move {
         BodyId body;
+        glm::vec2 target;
         glm::vec2 velocity;
     };
     std::vector<Move> moves;
@@ -417,14 +418,20 @@ void PhysicsScene::Step(float seconds) {
         if (body->pendingMove) {
             glm::vec2 velocity = world.LinearVelocity(body->id);
             world.SetLinearVelocity(body->id, (*body->pendingMove - world.Position(body->id)) / seconds);
-            moves.push_back({body->id, velocity});
+            moves.push_back({body->id, *body->pendingMove, velocity});
             body->pendingMove.reset();
         }
     }
     world.Step(seconds);
     for (const Move& move : moves) {
-        if (world.IsValid(move.body)) {
-            world.SetLinearVelocity(move.body, move.velocity);
+        if (!world.IsValid(move.body)) {
+            continue;
+        }
+        world.SetLinearVelocity(move.body, move.velocity);
+        // The solver sweeps at most 2 metres a step; a kinematic body, which
+        // nothing stops, jumps the rest of a longer move.
+        if (world.Type(move.body) == BodyType::Kinematic) {
+            world.SetTransform(move.body, move.target, world.Angle(move.body));
         }
     }
     MoveNodes();
@@ -517,11 +524,11 @@ void PhysicsScene::Deliver(const std::vector<ContactEvent>& events) {
             }
             // A collider fitted anew ends its contacts and begins them again
             // in the same step: for its components it never let go.
-            auto again =
-                std::find_if(events.begin() + static_cast<std::ptrdiff_t>(i) + 1, events.end(),
-                             [&](const ContactEvent& later) {
-                                 return later.phase == ContactEvent::Phase::Begin && keyOf(later) == key;
-                             });
+            auto again = std::find_if(events.begin() + static_cast<std::ptrdiff_t>(i) + 1, events.end(),
+                                      [&](const ContactEvent& later) {
+                                          return later.phase == ContactEvent::Phase::Begin &&
+                                                 later.isTrigger == found->second && keyOf(later) == key;
+                                      });
             if (again != events.end()) {
                 consumed[static_cast<std::size_t>(again - events.begin())] = true;
                 continue;

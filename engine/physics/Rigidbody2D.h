@@ -65,7 +65,9 @@ public:
     /// impulse (kg * unit / s) changes the velocity at once.
     void AddForce(glm::vec2 force, ForceMode2D mode = ForceMode2D::Force);
     /// Moves the body to a world point during the next physics step, sweeping
-    /// there (and pushing what lies in the way) rather than teleporting.
+    /// there (and pushing what lies in the way) rather than teleporting. The
+    /// solver sweeps at most 2 metres a step: a dynamic body falls short of a
+    /// longer move, a kinematic one jumps the rest.
     void MovePosition(glm::vec2 position);
     /// Whether it still moves; a resting body falls asleep.
     bool IsAwake() const;

@@ -3,6 +3,8 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Types.h"
@@ -31,6 +33,9 @@ protected:
 };
 
 TEST_F(PhysicsScenes, AFallingBoxLandsOnTheFloorAndBothAreToldOnce) {
+    // The scene before, with a gravity of its own, leaves nothing behind.
+    Load("Pushes");
+    Run(0.1f);
     Load("Falling");
     Node& box = At("Canvas/Box");
     Run(2.5f);
@@ -69,6 +74,9 @@ TEST_F(PhysicsScenes, ASpotSwitchedOffTellsAtOnceAndOnAgainTellsAfterTheNextStep
     Run(0.1f);
     ASSERT_THAT(ContactsOf("Canvas/Piece"), ElementsAre("TriggerEnter Spot"));
 
+    EXPECT_EQ(Physics2D::OverlapPoint({1100, 790}, LayerMask::GetMask("Dropspot")),
+              spot.GetComponent<Collider>())
+        << "a canvas's world point is its screen point";
     spot.GetComponent<BoxCollider2D>()->SetEnabled(false);
     EXPECT_THAT(ContactsOf("Canvas/Piece"), ElementsAre("TriggerEnter Spot", "TriggerExit Spot"));
     EXPECT_THAT(ContactsOf("Canvas/Spot"), ElementsAre("TriggerEnter Piece", "TriggerExit Piece"))
@@ -112,6 +120,10 @@ TEST_F(PhysicsScenes, ProbesByLayerSeeNodesWhereCodeJustPutThem) {
     EXPECT_NEAR(hit.point.x, -5.5f, 1e-4f);
     EXPECT_FALSE(Physics2D::Raycast({-9, 0}, {1, 0}, 3, spots)) << "not that far";
     EXPECT_EQ(Physics2D::Raycast({2, 0}, {0, 0}, 0, spots).collider.Get(), spotA) << "a point probe";
+    LayerMask fences = Layers::MaskOf(LayerMask::NameToLayer("Default"));
+    EXPECT_NEAR(Physics2D::Raycast({0, 0}, {0, 1}, 10, fences).distance, 4, 1e-4f) << "an edge meets rays";
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 4}, fences), nullptr) << "and no points";
+    EXPECT_EQ(LayerMask::NameToLayer("Lava"), -1);
 
     // Overlaps leave out the collider's own body, and triggers unless asked.
     At("SpotB").SetWorldPosition({2.2f, 0, 0});
@@ -152,6 +164,26 @@ TEST_F(PhysicsScenes, CollidersTakeTheirNodesScaleAndTheirOwnChanges) {
     EXPECT_FALSE(handle->OverlapPoint({10.65f, 8}));
     EXPECT_TRUE(handle->OverlapPoint({10.4f, 8}));
 
+    // A collider made at run time fits its node's picture, and the picture's
+    // changes: a sprite 256 canvas units wide is one world unit.
+    Sprite parcel;
+    parcel.size = {512, 256};
+    parcel.pivot = {256, 256};  // the middle of the bottom edge
+    SpriteRef picture;
+    picture.sprite = &parcel;
+    Node& parcelNode = SceneManager::Get().Active()->CreateNode("Parcel");
+    parcelNode.SetLocalPosition({-8, 8, 0});
+    parcelNode.AddComponent<SpriteRenderer>().SetSprite(picture);
+    auto& fitted = parcelNode.AddComponent<BoxCollider2D>();
+    fitted.SetAutoSize(true);
+    EXPECT_EQ(fitted.Size(), glm::vec2(2, 1));
+    EXPECT_TRUE(fitted.OverlapPoint({-8.9f, 8.9f}));
+    EXPECT_FALSE(fitted.OverlapPoint({-8, 7.9f}));
+    parcel.size = {256, 256};
+    parcel.pivot = {128, 256};
+    EXPECT_FALSE(fitted.OverlapPoint({-8.9f, 8.9f}));
+    EXPECT_TRUE(fitted.OverlapPoint({-8.4f, 8.9f}));
+
     // A Rigidbody2D on the toy takes both colliders onto its body.
     auto& body = toy.AddComponent<Rigidbody2D>();
     body.SetBodyType(BodyType::Kinematic);
@@ -161,6 +193,31 @@ TEST_F(PhysicsScenes, CollidersTakeTheirNodesScaleAndTheirOwnChanges) {
     toy.SetWorldPosition({0, -6, 0});
     EXPECT_TRUE(box->IsTouchingLayers(LayerMask::GetMask("Water")));
     EXPECT_TRUE(handle->OverlapPoint({2.2f, -6}));
+}
+
+TEST_F(PhysicsScenes, ForcesActThroughTheNextStepImpulsesAtOnceAndMovesSweepInOneStep) {
+    Load("Pushes");
+    Run(1);
+    // The scene's own gravity, read when its physics was made.
+    EXPECT_NEAR(At("Ball").WorldPosition().y, 10 - 9.81f / 2, 0.15f);
+
+    auto* cart = At("Cart").GetComponent<Rigidbody2D>();
+    cart->AddForce({10, 0});
+    EXPECT_EQ(cart->Velocity(), glm::vec2(0, 0)) << "a force waits for the step";
+    Frame::Run(Frame::physicsStep, false, false);
+    EXPECT_NEAR(cart->Velocity().x, 10 / cart->Mass() * Frame::physicsStep, 1e-4f);
+    cart->AddForce({2, 0}, ForceMode2D::Impulse);
+    EXPECT_NEAR(cart->Velocity().x, 0.1f + 1, 1e-4f);
+
+    // A kinematic lift moved to a point is there after one step, and stands.
+    auto* lift = At("Lift").GetComponent<Rigidbody2D>();
+    lift->MovePosition({40, 3});
+    EXPECT_EQ(glm::vec2(At("Lift").WorldPosition()), glm::vec2(40, 0));
+    Frame::Run(Frame::physicsStep, false, false);
+    EXPECT_NEAR(At("Lift").WorldPosition().y, 3, 1e-4f);
+    EXPECT_EQ(lift->Velocity(), glm::vec2(0, 0));
+    Run(0.5f);
+    EXPECT_NEAR(At("Lift").WorldPosition().y, 3, 1e-4f);
 }
 
 TEST_F(PhysicsScenes, TheMotorTurnsTheWheelAboutItsHubUntilTheWheelIsHeldStill) {
