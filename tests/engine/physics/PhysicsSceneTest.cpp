@@ -1,13 +1,16 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsRaycaster.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/WheelJoint2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Types.h"
+#include "engine/ui/EventSystem.h"
 #include "tests/engine/physics/ContactLog.h"
 #include "tests/engine/physics/SceneRun.h"
 
@@ -29,6 +32,18 @@ protected:
     }
     std::vector<std::string>& ContactsOf(const std::string& path) {
         return At(path).GetComponent<ContactLog>()->contacts;
+    }
+    /// The names of the nodes the event system finds at a screen point.
+    std::vector<std::string> NamesAt(glm::vec2 screen) {
+        PointerEventData data;
+        data.position = screen;
+        std::vector<RaycastResult> results;
+        EventSystem::Get().RaycastAll(data, results);
+        std::vector<std::string> names;
+        for (const RaycastResult& result : results) {
+            names.push_back(result.node ? result.node->Name() : "?");
+        }
+        return names;
     }
 };
 
@@ -246,6 +261,28 @@ TEST_F(PhysicsScenes, TheMotorTurnsTheWheelAboutItsHubUntilTheWheelIsHeldStill) 
     body->SetKinematic(false);
     Run(0.5f);
     EXPECT_LT(wheel.WorldAngle(), before - 45) << "simulated again, the motor turns it on";
+}
+
+TEST_F(PhysicsScenes, ListsTheTownsObjectsUnderAFingerFrontFirstAsTheTownDrawsThem) {
+    Load("Raycaster");
+    glm::vec2 middle = At("Main Camera").GetComponent<Camera>()->WorldToScreenPoint({0, 0});
+    // Foreground first; then the stall's sorting group (order 5) over the
+    // plain pictures, which go lower on the screen first, the twins in the
+    // order they took part; the background last. The road is not on the
+    // event mask and the canvas's button is left to the canvases.
+    EXPECT_THAT(NamesAt(middle), ElementsAre("Sticker", "Counter", "LowCharacter", "TwinA", "TwinB",
+                                             "HighCharacter", "House"));
+
+    // Where the low character is now, not where it was.
+    At("LowCharacter").SetWorldPosition({-5, 0, 0});
+    EXPECT_THAT(NamesAt(middle),
+                ElementsAre("Sticker", "Counter", "TwinA", "TwinB", "HighCharacter", "House"));
+
+    At("Main Camera").GetComponent<Camera>()->SetEnabled(false);
+    EXPECT_THAT(NamesAt(middle), IsEmpty()) << "no camera, no world under the finger";
+    At("Main Camera").GetComponent<Camera>()->SetEnabled(true);
+    At("Main Camera").GetComponent<PhysicsRaycaster>()->SetEnabled(false);
+    EXPECT_THAT(NamesAt(middle), IsEmpty());
 }
 
 }  // namespace
