@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/motion/SkeletonPlayer.h"
 #include "engine/motion/StateMachine.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Frame.h"
 #include "engine/render/Renderer.h"
@@ -127,6 +128,7 @@ bool Game::Start(std::string& problem) {
         LoadSceneAssets(file, header);
     };
 
+    Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
     Frame::animators = {[] { SkeletonPlayer::UpdateAll(); }, [] { StateMachine::UpdateAll(); },
                         [] { VideoPlayer::UpdateAll(); }};
     Frame::sound = {[this] { sound.Update(); }};
