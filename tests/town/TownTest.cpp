@@ -11,6 +11,7 @@
 #include "save/DataManager.h"
 #include "town/CameraMove.h"
 #include "town/TownTypes.h"
+#include "town/vehicles/CarBase.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,8 @@ class Town : public ::testing::Test {
 protected:
     static constexpr float frame = 1.0f / 30;
 
-    void SetUp() override {
+    void SetUp() override { Open("Town"); }
+    void Open(const std::string& scene) {
         RegisterEngineTypes();
         Map::RegisterTownTypes();
         Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", "logo");
@@ -37,7 +39,7 @@ protected:
         ASSERT_TRUE(SceneManager::Get().RegisterScenes(std::string(TOLVO_SOURCE_DIR) + "/tests/town/data",
                                                        "scenes.yaml"));
         Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
-        ASSERT_TRUE(SceneManager::Get().LoadNow("Town"));
+        ASSERT_TRUE(SceneManager::Get().LoadNow(scene));
         Run(frame);
     }
     void TearDown() override {
@@ -131,6 +133,55 @@ TEST_F(Town, APressGoesToTheLowestMovableThingUnderTheFingerWhichThenFollowsIt) 
     // The camera did not pan while the sticker was held, and the drop was saved.
     EXPECT_NEAR(MainCamera().GetNode().WorldPosition().x, 0, 1e-4);
     EXPECT_NEAR(DataManager::LoadMovableObjectPosition("Low", {0, 0, 0}).x, 1, 0.05f);
+}
+
+class Cars : public Town {
+protected:
+    void SetUp() override { Open("Cars"); }
+};
+
+TEST_F(Cars, ADraggedCarDrivesTheRoadsTurnsItsViewAndIsSavedOnceStopped) {
+    Node& car = At("Things/TownCar");
+    auto* base = car.GetComponent<Map::CarBase>();
+    // Along the road to the left: the side view, mirrored.
+    Slide(1, ScreenOf({0, 0}), ScreenOf({-2.5f, -0.2f}), 30, false);
+    EXPECT_LT(car.WorldPosition().x, -1.5f);
+    EXPECT_TRUE(base->IsHorizontalOrientation());
+    EXPECT_EQ(base->ScaleFactor(), -1);
+    EXPECT_FALSE(std::filesystem::exists(saves / "TownCar.json")) << "not saved while it drives";
+    EventSystem::Get().FingerUp(1, ScreenOf({-2.5f, -0.2f}));
+    Run(0.5f);
+    glm::vec2 saved = DataManager::LoadMovableObjectPosition("TownCar", {99, 99, 0});
+    EXPECT_NEAR(saved.x, car.WorldPosition().x, 1e-3);
+
+    // Up the road: the untagged stretch keeps the view, the tagged one turns it to the front.
+    glm::vec2 from = glm::vec2(car.WorldPosition());
+    Slide(2, ScreenOf(from), ScreenOf({0, 1.2f}), 20, false);
+    for (float y = 1.2f; y <= 7; y += 0.6f) {
+        EventSystem::Get().FingerMove(2, ScreenOf({0, y}));
+        Run(0.2f);
+    }
+    EXPECT_GT(car.WorldPosition().y, 5.5f);
+    EXPECT_FALSE(base->IsHorizontalOrientation());
+    EXPECT_TRUE(At("Things/TownCar/Front").ActiveSelf());
+    EXPECT_FALSE(At("Things/TownCar/Side").ActiveSelf());
+    EventSystem::Get().FingerUp(2, ScreenOf({0, 7}));
+    Run(0.5f);
+}
+
+TEST_F(Cars, AFingerTooFarAheadMakesTheCarLetGo) {
+    Node& car = At("Things/TownCar");
+    EventSystem::Get().FingerDown(1, ScreenOf({0, 0}));
+    Run(frame);
+    EventSystem::Get().FingerMove(1, ScreenOf({0.3f, 0}));
+    Run(frame);
+    EventSystem::Get().FingerMove(1, ScreenOf({6, 0}));  // far ahead at once
+    Run(frame);
+    EventSystem::Get().FingerMove(1, ScreenOf({6.5f, 0}));
+    Run(1);
+    EXPECT_LT(car.WorldPosition().x, 3);
+    EventSystem::Get().FingerUp(1, ScreenOf({6.5f, 0}));
+    Run(frame);
 }
 
 }  // namespace
