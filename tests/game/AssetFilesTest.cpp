@@ -8,6 +8,7 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
 #include "game/Game.h"
+#include "save/DataManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,9 @@ class AssetFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         Game::RegisterAllTypes();
+        saves = fs::temp_directory_path() / ("tolvo-assets-" + std::to_string(::getpid()));
+        DataManager::Use(std::make_shared<SaveStore>(StoreFolders::FromRoot(saves)),
+                         [this](const std::string& message) { problems.push_back(message); });
         SceneBuilder::SetAssetRoot(assets);
         for (auto& entry : fs::directory_iterator(assets + "/atlas")) {
             if (entry.path().extension() == ".json") {
@@ -37,7 +41,12 @@ protected:
             }
         });
     }
-    void TearDown() override { Log::RemoveListener(listener); }
+    void TearDown() override {
+        Log::RemoveListener(listener);
+        fs::remove_all(saves);
+    }
+
+    fs::path saves;
 
     std::vector<std::string> problems;
     int listener = 0;
