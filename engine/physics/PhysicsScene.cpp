@@ -80,6 +80,17 @@ glm::mat3 ToBodyFrame(const Node& node, const Node& bodyNode) {
     return Affine(glm::inverse(frame) * node.LocalToWorld());
 }
 
+// The same placing and turning, at full size.
+glm::mat3 WithoutScale(glm::mat3 m) {
+    glm::vec2 across(m[0]);
+    glm::vec2 up(m[1]);
+    across = glm::length(across) > 0 ? glm::normalize(across) : glm::vec2(1, 0);
+    up = glm::length(up) > 0 ? glm::normalize(up) : glm::vec2(-across.y, across.x);
+    m[0] = glm::vec3(across, 0);
+    m[1] = glm::vec3(up, 0);
+    return m;
+}
+
 // An outline moved into a body's frame. A box stays a box unless the node is
 // sheared (scaled unevenly under a turned parent); then it becomes its four
 // corners.
@@ -323,14 +334,28 @@ void PhysicsScene::Fit(Collider& collider) {
     if (!world.IsValid(body)) {
         return;
     }
-    ColliderShape shape = InBodyFrame(collider.LocalShape(), ToBodyFrame(node, *bodyNode));
+    ColliderShape local = collider.LocalShape();
+    glm::mat3 toBody = ToBodyFrame(node, *bodyNode);
+    ColliderShape shape = InBodyFrame(local, toBody);
     bool valid = world.IsValid(collider.id);
     bool fitted = collider.fittedShape && SameShape(*collider.fittedShape, shape);
     bool refused = !collider.id && collider.fittedShape;
     if (fitted && collider.fittedAsTrigger == collider.isTrigger && (valid || refused)) {
         return;
     }
-    if (valid && collider.fittedAsTrigger == collider.isTrigger) {
+    bool retrigger = collider.fittedAsTrigger != collider.isTrigger;
+    collider.fittedShape = shape;
+    collider.fittedAsTrigger = collider.isTrigger;
+    if (!world.Accepts(shape) && world.Accepts(InBodyFrame(local, WithoutScale(toBody)))) {
+        // Shrunk by its node's scale, as it pops in or out: it waits, out of
+        // everything, until it grows again.
+        if (valid) {
+            world.RemoveCollider(collider.id);
+        }
+        collider.id = {};
+        return;
+    }
+    if (valid && !retrigger) {
         // Same body, new outline: the collider keeps its place in the probes'
         // order, and a refused outline leaves the old one.
         if (!world.SetShape(collider.id, shape)) {
@@ -348,8 +373,6 @@ void PhysicsScene::Fit(Collider& collider) {
                        TypeNameOf(collider));
         }
     }
-    collider.fittedShape = shape;
-    collider.fittedAsTrigger = collider.isTrigger;
 }
 
 void PhysicsScene::Connect(WheelJoint2D& joint) {
