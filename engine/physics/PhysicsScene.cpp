@@ -120,16 +120,6 @@ ColliderShape InBodyFrame(const ColliderShape& local, const glm::mat3& m) {
     return EdgeChainShape{Apply(m, std::get<EdgeChainShape>(local).points)};
 }
 
-// The nearest rigid body on the node or an ancestor, switched on or not.
-Rigidbody2D* OwnerOf(const Node& node) {
-    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
-        if (auto* body = at->GetComponent<Rigidbody2D>()) {
-            return body;
-        }
-    }
-    return nullptr;
-}
-
 std::uint64_t UserIdOf(const Component& component) {
     ObjectId id = component.Id();
     return (std::uint64_t{id.index} << 32) | id.generation;
@@ -267,7 +257,7 @@ void PhysicsScene::Sync() {
 }
 
 void PhysicsScene::Sync(Collider& collider) {
-    if (Rigidbody2D* owner = OwnerOf(collider.GetNode())) {
+    if (Rigidbody2D* owner = collider.AttachedRigidbody()) {
         if (owner->EnsureBody()) {
             SyncBody(*owner);
         }
@@ -297,7 +287,7 @@ void PhysicsScene::Fit(Collider& collider) {
         return;
     }
     Node& node = collider.GetNode();
-    Rigidbody2D* owner = OwnerOf(node);
+    Rigidbody2D* owner = collider.AttachedRigidbody();
     if (collider.rigidbody.Get() != owner) {
         // A rigid body came, went, or the node moved under another one.
         if (world.IsValid(collider.id)) {
@@ -393,14 +383,15 @@ void PhysicsScene::Connect(WheelJoint2D& joint) {
     joint.id = {};
     joint.carrierBody = carrierBody;
     joint.wheelBody = wheelBody;
-    joint.refused = true;
+    joint.refused = false;
     if (carrier == nullptr || wheel == nullptr || carrier == wheel) {
         Log::Error("{}: the WheelJoint2D needs a Rigidbody2D on its node and another as its connectedBody",
                    joint.GetNode().Path());
+        joint.refused = true;
         return;
     }
     if (!world.IsValid(carrierBody) || !world.IsValid(wheelBody)) {
-        return;
+        return;  // a body refused its settings, and said so
     }
     const Node& carrierNode = carrier->GetNode();
     float carrierAngle = glm::radians(carrierNode.WorldAngle());

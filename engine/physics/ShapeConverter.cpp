@@ -116,7 +116,8 @@ bool IsConvex(const std::vector<glm::vec2>& points) {
 Shapes ConvertPolygon(const PolygonShape& polygon, float metresPerUnit, bool report) {
     if (polygon.points.size() < 3 || polygon.points.size() > MaximumPolygonCorners) {
         return Refuse(fmt::format("a polygon needs 3 to {} corners, not {}", MaximumPolygonCorners,
-                                  polygon.points.size()), report);
+                                  polygon.points.size()),
+                      report);
     }
     if (!AllFinite(polygon.points)) {
         return Refuse("the polygon has a corner that is not finite", report);
