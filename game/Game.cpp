@@ -17,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
 #include "save/DataManager.h"
+#include "town/TownTypes.h"
 
 #include <cstdlib>
 
@@ -63,6 +64,7 @@ void Game::RegisterAllTypes() {
     registered = true;
     RegisterEngineTypes();
     RegisterAppTypes();
+    Map::RegisterTownTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

@@ -7,7 +7,9 @@ namespace Tolvo::Engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> TagNames = {ColliderTag::Untagged, "Car", "Boat", "Horizontal"};
+// A road tagged "Vertical" turns a car to its front view.
+constexpr std::array<std::string_view, 5> TagNames = {ColliderTag::Untagged, "Car", "Boat", "Horizontal",
+                                                      "Vertical"};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 
@@ -52,14 +53,24 @@ bool App::Open(std::string& problem) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
+    const char* noDisplay = "Tolvo needs a display to show its window, and there is none.";
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+               !std::getenv("SDL_VIDEODRIVER")) {
+        problem = noDisplay;
+        return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         problem = std::string("Tolvo needs a display to show its window (") + SDL_GetError() + ").";
         return false;
     }
     sdlStarted = true;
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!options.offscreen && (driver == "offscreen" || driver == "dummy")) {
+        problem = noDisplay;
+        return false;
+    }
     IMG_Init(IMG_INIT_PNG);
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (!options.offscreen) {
