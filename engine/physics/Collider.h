@@ -60,7 +60,8 @@ public:
     /// Whether it touches any collider on the mask where both are now,
     /// triggers included.
     bool IsTouchingLayers(LayerMask mask = Layers::All) const;
-    /// The rigid body it goes on, or nullptr when it has a static body of its own.
+    /// The rigid body it goes on (the nearest on its node or an ancestor,
+    /// switched on or not), or nullptr when it has a static body of its own.
     Rigidbody2D* AttachedRigidbody() const;
     /// Whether it is in its scene's physics now.
     bool TakesPart() const { return physics != nullptr; }

@@ -80,6 +80,17 @@ glm::mat3 ToBodyFrame(const Node& node, const Node& bodyNode) {
     return Affine(glm::inverse(frame) * node.LocalToWorld());
 }
 
+// The same placing and turning, at full size.
+glm::mat3 WithoutScale(glm::mat3 m) {
+    glm::vec2 across(m[0]);
+    glm::vec2 up(m[1]);
+    across = glm::length(across) > 0 ? glm::normalize(across) : glm::vec2(1, 0);
+    up = glm::length(up) > 0 ? glm::normalize(up) : glm::vec2(-across.y, across.x);
+    m[0] = glm::vec3(across, 0);
+    m[1] = glm::vec3(up, 0);
+    return m;
+}
+
 // An outline moved into a body's frame. A box stays a box unless the node is
 // sheared (scaled unevenly under a turned parent); then it becomes its four
 // corners.
@@ -107,16 +118,6 @@ ColliderShape InBodyFrame(const ColliderShape& local, const glm::mat3& m) {
         return PolygonShape{Apply(m, polygon->points)};
     }
     return EdgeChainShape{Apply(m, std::get<EdgeChainShape>(local).points)};
-}
-
-// The nearest rigid body on the node or an ancestor, switched on or not.
-Rigidbody2D* OwnerOf(const Node& node) {
-    for (const Node* at = &node; at != nullptr; at = at->Parent()) {
-        if (auto* body = at->GetComponent<Rigidbody2D>()) {
-            return body;
-        }
-    }
-    return nullptr;
 }
 
 std::uint64_t UserIdOf(const Component& component) {
@@ -256,7 +257,7 @@ void PhysicsScene::Sync() {
 }
 
 void PhysicsScene::Sync(Collider& collider) {
-    if (Rigidbody2D* owner = OwnerOf(collider.GetNode())) {
+    if (Rigidbody2D* owner = collider.AttachedRigidbody()) {
         if (owner->EnsureBody()) {
             SyncBody(*owner);
         }
@@ -286,7 +287,7 @@ void PhysicsScene::Fit(Collider& collider) {
         return;
     }
     Node& node = collider.GetNode();
-    Rigidbody2D* owner = OwnerOf(node);
+    Rigidbody2D* owner = collider.AttachedRigidbody();
     if (collider.rigidbody.Get() != owner) {
         // A rigid body came, went, or the node moved under another one.
         if (world.IsValid(collider.id)) {
@@ -323,14 +324,28 @@ void PhysicsScene::Fit(Collider& collider) {
     if (!world.IsValid(body)) {
         return;
     }
-    ColliderShape shape = InBodyFrame(collider.LocalShape(), ToBodyFrame(node, *bodyNode));
+    ColliderShape local = collider.LocalShape();
+    glm::mat3 toBody = ToBodyFrame(node, *bodyNode);
+    ColliderShape shape = InBodyFrame(local, toBody);
     bool valid = world.IsValid(collider.id);
     bool fitted = collider.fittedShape && SameShape(*collider.fittedShape, shape);
     bool refused = !collider.id && collider.fittedShape;
     if (fitted && collider.fittedAsTrigger == collider.isTrigger && (valid || refused)) {
         return;
     }
-    if (valid && collider.fittedAsTrigger == collider.isTrigger) {
+    bool retrigger = collider.fittedAsTrigger != collider.isTrigger;
+    collider.fittedShape = shape;
+    collider.fittedAsTrigger = collider.isTrigger;
+    if (!world.Accepts(shape) && world.Accepts(InBodyFrame(local, WithoutScale(toBody)))) {
+        // Shrunk by its node's scale, as it pops in or out: it waits, out of
+        // everything, until it grows again.
+        if (valid) {
+            world.RemoveCollider(collider.id);
+        }
+        collider.id = {};
+        return;
+    }
+    if (valid && !retrigger) {
         // Same body, new outline: the collider keeps its place in the probes'
         // order, and a refused outline leaves the old one.
         if (!world.SetShape(collider.id, shape)) {
@@ -348,8 +363,6 @@ void PhysicsScene::Fit(Collider& collider) {
                        TypeNameOf(collider));
         }
     }
-    collider.fittedShape = shape;
-    collider.fittedAsTrigger = collider.isTrigger;
 }
 
 void PhysicsScene::Connect(WheelJoint2D& joint) {
@@ -370,14 +383,15 @@ void PhysicsScene::Connect(WheelJoint2D& joint) {
     joint.id = {};
     joint.carrierBody = carrierBody;
     joint.wheelBody = wheelBody;
-    joint.refused = true;
+    joint.refused = false;
     if (carrier == nullptr || wheel == nullptr || carrier == wheel) {
         Log::Error("{}: the WheelJoint2D needs a Rigidbody2D on its node and another as its connectedBody",
                    joint.GetNode().Path());
+        joint.refused = true;
         return;
     }
     if (!world.IsValid(carrierBody) || !world.IsValid(wheelBody)) {
-        return;
+        return;  // a body refused its settings, and said so
     }
     const Node& carrierNode = carrier->GetNode();
     float carrierAngle = glm::radians(carrierNode.WorldAngle());

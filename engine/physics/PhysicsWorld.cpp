@@ -457,6 +457,10 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
     impl->ApplyMass(body);
 }
 
+bool PhysicsWorld::Accepts(const ColliderShape& shape) const {
+    return !ShapeConverter::Convert(shape, impl->metresPerUnit, false).empty();
+}
+
 bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
     ColliderRecord& collider = impl->colliders.Get(id);
     BodyRecord& body = impl->bodies.Get(collider.body);

@@ -28,8 +28,8 @@ protected:
         Load("Roads");
         Run(FrameSeconds);
     }
-    glm::vec2 CarAt() { return glm::vec2(At("Car").WorldPosition()); }
-    NavMeshAgent& Agent() { return *At("Car").GetComponent<NavMeshAgent>(); }
+    glm::vec2 CarAt() { return glm::vec2(At("Cars/Car").WorldPosition()); }
+    NavMeshAgent& Agent() { return *At("Cars/Car").GetComponent<NavMeshAgent>(); }
 };
 
 TEST_F(CarOnRoads, DrivesItsNodeRoundTheCornerAndArrivesOnce) {
@@ -53,7 +53,7 @@ TEST_F(CarOnRoads, DrivesItsNodeRoundTheCornerAndArrivesOnce) {
     EXPECT_NEAR(CarAt().y, 0, 1e-3f);
     EXPECT_FALSE(agent.HasPath());
     EXPECT_FLOAT_EQ(agent.RemainingDistance(), 0);
-    EXPECT_EQ(At("Car").GetComponent<Arrivals>()->count, 1);
+    EXPECT_EQ(At("Cars/Car").GetComponent<Arrivals>()->count, 1);
     EXPECT_EQ(heard, 1);
 }
 
@@ -70,14 +70,14 @@ TEST_F(CarOnRoads, SwitchedOffItStandsAndWhereCodePutsTheCarItSetsOffFrom) {
 
     // A car wash carries it off the road; switched on, it is put back on the
     // nearest road and drives from there.
-    At("Car").SetWorldPosition({3, 3, 0});
+    At("Cars/Car").SetWorldPosition({3, 3, 0});
     agent.SetEnabled(true);
     EXPECT_TRUE(IsOnPlus(CarAt()));
     EXPECT_NEAR(CarAt().x, 1, 1e-3f);
     ASSERT_TRUE(agent.SetDestination({-4, 0}));
     Run(3);
     EXPECT_NEAR(CarAt().x, -4, 1e-3f);
-    EXPECT_EQ(At("Car").GetComponent<Arrivals>()->count, 1);
+    EXPECT_EQ(At("Cars/Car").GetComponent<Arrivals>()->count, 1);
 }
 
 TEST_F(CarOnRoads, AnotherMapTakesOverWhereTheCarStands) {

@@ -63,6 +63,11 @@ TEST_F(PhysicsScenes, AFallingBoxLandsOnTheFloorAndBothAreToldOnce) {
     EXPECT_THAT(ContactsOf("Canvas/Box"), ElementsAre("CollisionEnter Floor"));
     EXPECT_THAT(ContactsOf("Canvas/Floor"), ElementsAre("CollisionEnter Box"));
 
+    // The floor widens under the box: the contact goes on untold.
+    At("Canvas/Floor").SetLocalScale({1.05f, 1, 1});
+    Run(0.2f);
+    EXPECT_THAT(ContactsOf("Canvas/Box"), ElementsAre("CollisionEnter Floor"));
+
     // Code lifts the box; it falls again from there and lands once more.
     box.SetWorldPosition({1000, 600, 0});
     Run(1.5f);
@@ -174,6 +179,13 @@ TEST_F(PhysicsScenes, CollidersTakeTheirNodesScaleAndTheirOwnChanges) {
     toy.SetLocalScale({2.2f, 2.2f, 1});
     EXPECT_NEAR(box->Bounds().max.x, 9.1f, 1e-4f);
     EXPECT_TRUE(handle->OverlapPoint({10.65f, 8}));
+    // Popping in from nothing, it takes no part until it has a size, quietly.
+    toy.SetLocalScale({0, 0, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({8, 8}, LayerMask::GetMask("Movable")), nullptr);
+    toy.SetLocalScale({0.001f, 0.001f, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({8, 8.0001f}, LayerMask::GetMask("Movable")), nullptr);
+    toy.SetLocalScale({2.2f, 2.2f, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({8, 8.5f}, LayerMask::GetMask("Movable")), box);
     handle->SetRadius(0.1f);
     EXPECT_FLOAT_EQ(handle->Radius(), 0.1f);
     EXPECT_FALSE(handle->OverlapPoint({10.65f, 8}));
