@@ -152,7 +152,7 @@ TEST(CastAssets, EachCharacterHasItsOwnHabitsOneShotsEndAtRestAndLoopsClose) {
     };
     const std::vector<OwnClips> characters = {
         {"vazoz", {"head-scratch"}, {"tail-thump"}},
-        {"duvev", {"mane-toss", "snip-snip"}, {}},
+        {"duvev", {"mane-toss", "snip-snip", "shrug"}, {}},
         {"rerediro", {"look-left", "ear-hold"}, {"push-walk", "look-right"}},
         {"redorad", {"bow", "dismay"}, {}},
         {"leaf", {}, {"leaf-sway"}},
