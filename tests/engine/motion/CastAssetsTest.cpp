@@ -153,7 +153,7 @@ TEST(CastAssets, EachCharacterHasItsOwnHabitsOneShotsEndAtRestAndLoopsClose) {
     const std::vector<OwnClips> characters = {
         {"vazoz", {"head-scratch"}, {"tail-thump"}},
         {"duvev", {"mane-toss", "snip-snip", "shrug"}, {}},
-        {"rerediro", {"look-left", "ear-hold"}, {"push-walk", "look-right"}},
+        {"rerediro", {"look-left", "ear-hold", "bunny-hop"}, {"push-walk", "look-right"}},
         {"redorad", {"bow", "dismay"}, {}},
         {"leaf", {}, {"leaf-sway"}},
         {"watermelon", {}, {"wobble"}},
