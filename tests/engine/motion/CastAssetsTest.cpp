@@ -194,3 +194,46 @@ TEST(CastAssets, EachOfTheCastHasTheClipsItsShopNamesAndItsLoopsClose) {
     }
     EXPECT_TRUE(log.Empty()) << log.Text();
 }
+
+TEST(CastAssets, EachCharacterHasItsOwnHabitsOneShotsEndAtRestAndLoopsClose) {
+    LogCapture log;
+    // The clips of its own that each character's shop or the town plays,
+    // those played once (which must hand over to idle without a jump) and
+    // those played looping (which must join their end to their start).
+    struct OwnClips {
+        std::string character;
+        std::vector<std::string> once;
+        std::vector<std::string> loops;
+    };
+    const std::vector<OwnClips> characters = {
+        {"vazoz", {"head-scratch"}, {"tail-thump"}},
+        {"duvev", {"mane-toss", "snip-snip", "shrug"}, {}},
+        {"rerediro", {"look-left", "ear-hold", "bunny-hop"}, {"push-walk", "look-right"}},
+        {"redorad", {"bow", "dismay"}, {}},
+        {"leaf", {}, {"leaf-sway"}},
+        {"watermelon", {}, {"wobble"}},
+    };
+    for (const OwnClips& own : characters) {
+        SCOPED_TRACE(own.character);
+        auto rig = RigData::Load(cast / own.character / "rig.yaml");
+        auto clips = ClipSet::Load(cast, own.character);
+        ASSERT_TRUE(rig && clips) << log.Text();
+        const Pose rest = Pose::Rest(*rig);
+        for (const std::string& name : own.once) {
+            const ClipData* clip = clips->Find(name);
+            ASSERT_NE(clip, nullptr) << name;
+            Pose end;
+            EvaluateClip(*rig, *clip, clip->Length(), end);
+            EXPECT_TRUE(SamePose(end, rest)) << name << " does not end at rest";
+        }
+        for (const std::string& name : own.loops) {
+            const ClipData* loop = clips->Find(name);
+            ASSERT_NE(loop, nullptr) << name;
+            Pose start, end;
+            EvaluateClip(*rig, *loop, 0, start);
+            EvaluateClip(*rig, *loop, loop->Length(), end);
+            EXPECT_TRUE(SamePose(start, end)) << name << " does not end where it starts";
+        }
+    }
+    EXPECT_TRUE(log.Empty()) << log.Text();
+}
