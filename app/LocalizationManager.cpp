@@ -106,6 +106,11 @@ void LocalizationManager::OnDestroy() {
 }
 
 std::string LocalizationManager::GetText(std::string_view rowName) const {
+    return TextOf(grid, displayLanguage, rowName);
+}
+
+std::string LocalizationManager::TextOf(const std::vector<std::vector<std::string>>& grid, Languages language,
+                                        std::string_view rowName) {
     if (!grid.empty()) {
         const std::vector<std::string>& keys = grid[0];
         for (size_t row = 1; row < keys.size(); ++row) {
@@ -113,9 +118,9 @@ std::string LocalizationManager::GetText(std::string_view rowName) const {
                 continue;
             }
             // A line without this language's field leaves its cell empty.
-            size_t column = static_cast<size_t>(displayLanguage) + 1;
-            const std::string& cell = column < grid.size() ? grid[column][row] : std::string();
-            if (displayLanguage == Languages::ar_SA) {
+            size_t column = static_cast<size_t>(language) + 1;
+            std::string cell = column < grid.size() ? grid[column][row] : std::string();
+            if (language == Languages::ar_SA) {
                 return ArabicShaper::ShapeForRichText(cell);
             }
             return cell;

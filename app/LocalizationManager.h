@@ -30,6 +30,10 @@ public:
     /// The language a culture name gives: the first member whose name, with
     /// hyphens for underscores, equals it exactly; English when none does.
     static Languages LanguageOfCulture(std::string_view culture);
+    /// The text of a key in a language from a parsed table; "" (and an error
+    /// log) for an unknown key, "" for a line without that language's field.
+    static std::string TextOf(const std::vector<std::vector<std::string>>& grid, Languages language,
+                              std::string_view rowName);
     /// Splits the table's text into columns of rows; short lines leave the
     /// rest of their row empty.
     static std::vector<std::vector<std::string>> ParseGrid(std::string_view text);
