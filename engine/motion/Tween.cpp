@@ -207,12 +207,24 @@ Tween Axis(Node& node, int property, int axis, float target, float seconds, Get 
         });
 }
 
-glm::vec3 GetLocal(Node& n) { return n.LocalPosition(); }
-void SetLocal(Node& n, glm::vec3 v) { n.SetLocalPosition(v); }
-glm::vec3 GetWorld(Node& n) { return n.WorldPosition(); }
-void SetWorld(Node& n, glm::vec3 v) { n.SetWorldPosition(v); }
-glm::vec2 GetAnchored(Node& n) { return n.AnchoredPosition(); }
-void SetAnchored(Node& n, glm::vec2 v) { n.SetAnchoredPosition(v); }
+glm::vec3 GetLocal(Node& n) {
+    return n.LocalPosition();
+}
+void SetLocal(Node& n, glm::vec3 v) {
+    n.SetLocalPosition(v);
+}
+glm::vec3 GetWorld(Node& n) {
+    return n.WorldPosition();
+}
+void SetWorld(Node& n, glm::vec3 v) {
+    n.SetWorldPosition(v);
+}
+glm::vec2 GetAnchored(Node& n) {
+    return n.AnchoredPosition();
+}
+void SetAnchored(Node& n, glm::vec2 v) {
+    n.SetAnchoredPosition(v);
+}
 }  // namespace
 
 Tween LocalMoveX(Node& node, float target, float seconds) {

@@ -56,7 +56,8 @@ bool App::Open(std::string& problem) {
     const char* noDisplay = "Tolvo needs a display to show its window, and there is none.";
     if (options.offscreen) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
+               !std::getenv("SDL_VIDEODRIVER")) {
         problem = noDisplay;
         return false;
     }

@@ -94,8 +94,8 @@ TEST_F(Fingers, ADragPastTheThresholdBeginsMovesAndEndsWithoutAClick) {
     EventSystem::Get().FingerUp(1, Right());
     Deliver();
     // The drag goes on over the other picture, which the lifted finger then leaves.
-    EXPECT_EQ(heard, (std::vector<std::string>{"Left.down", "Left.begin", "Left.drag", "Left.exit", "Left.drag",
-                                               "Left.up", "Left.end", "Right.exit"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Left.down", "Left.begin", "Left.drag", "Left.exit",
+                                               "Left.drag", "Left.up", "Left.end", "Right.exit"}));
 }
 
 TEST_F(Fingers, ASecondFingerOnAHeldNodeIsIgnoredAndAnotherNodeStillTakesIt) {
@@ -109,8 +109,8 @@ TEST_F(Fingers, ASecondFingerOnAHeldNodeIsIgnoredAndAnotherNodeStillTakesIt) {
     EventSystem::Get().FingerUp(3, Right());
     EventSystem::Get().FingerUp(1, Left());
     Deliver();
-    EXPECT_EQ(heard, (std::vector<std::string>{"Left.down", "Right.down", "Right.up", "Right.click", "Right.exit",
-                                               "Left.up", "Left.click", "Left.exit"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Left.down", "Right.down", "Right.up", "Right.click",
+                                               "Right.exit", "Left.up", "Left.click", "Left.exit"}));
 }
 
 }  // namespace
