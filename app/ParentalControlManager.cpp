@@ -15,12 +15,12 @@ namespace {
 constexpr float colorFadeSeconds = 0.5f;
 const char* const emptyPlace = "-";
 
-int CurrentYear() {
+}  // namespace
+
+int ParentalControlManager::CurrentYear() {
     auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     return static_cast<int>(std::chrono::year_month_day(today).year());
 }
-
-}  // namespace
 
 bool ParentalControlManager::IsAgeAllowed(int birthYear, int currentYear) {
     int age = currentYear - birthYear;

@@ -34,6 +34,8 @@ public:
 
     /// Whether a birth year gives an age the gate lets through in a given year.
     static bool IsAgeAllowed(int birthYear, int currentYear);
+    /// The year of today's date on the device.
+    static int CurrentYear();
 
     void Awake() override;
     void OnEnable() override;

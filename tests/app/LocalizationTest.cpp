@@ -6,6 +6,7 @@
 #include "app/ParentsPageText.h"
 #include "app/TextFieldNames.h"
 #include "engine/core/Log.h"
+#include "game/Game.h"
 
 #include <gtest/gtest.h>
 
@@ -157,4 +158,29 @@ TEST(ParentsPage, ComposesEveryKeyInOrderWithItsMarkup) {
         ASSERT_NE(found, std::string::npos) << key;
         at = found;
     }
+}
+
+TEST(Localization, CultureComesFromTheSystemLocale) {
+    struct Case {
+        const char* all;
+        const char* lang;
+        std::string culture;
+    };
+    const std::vector<Case> cases = {
+        {"", "de_DE.UTF-8", "de-DE"},
+        {"", "fil_PH.UTF-8", "fil-PH"},
+        {"", "pt_BR", "pt-BR"},
+        {"", "sr_RS@latin", "sr-RS"},
+        {"", "C", "en-US"},
+        {"", "", "en-US"},
+        {"ja_JP.UTF-8", "de_DE.UTF-8", "ja-JP"},
+    };
+    for (const Case& c : cases) {
+        setenv("LC_ALL", c.all, 1);
+        unsetenv("LC_MESSAGES");
+        setenv("LANG", c.lang, 1);
+        EXPECT_EQ(Game::SystemCulture(), c.culture) << c.all << " " << c.lang;
+    }
+    unsetenv("LC_ALL");
+    unsetenv("LANG");
 }

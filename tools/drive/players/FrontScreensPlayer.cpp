@@ -11,7 +11,6 @@
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
 
-#include <chrono>
 #include <iostream>
 
 namespace Tolvo::Drive {
@@ -26,11 +25,6 @@ const char* const resetButton = "MenuCanvas/GrownUps/Reset/Button";
 bool Fail(const std::string& why) {
     std::cerr << "FrontScreens: " << why << "\n";
     return false;
-}
-
-int ThisYear() {
-    auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    return static_cast<int>(std::chrono::year_month_day(today).year());
 }
 
 /// Types a year on the gate's keypad, a key at a time.
@@ -117,7 +111,7 @@ bool AgeGate(Driver& driver, std::vector<std::string>& opened) {
     driver.Stage("06-age-gate");
 
     // A child's year: the gate greys, clears and lets nothing through.
-    if (!TypeYear(driver, ThisYear() - 5)) {
+    if (!TypeYear(driver, ParentalControlManager::CurrentYear() - 5)) {
         return Fail("the keypad cannot be tapped");
     }
     driver.Wait(0.6);
@@ -136,7 +130,7 @@ bool AgeGate(Driver& driver, std::vector<std::string>& opened) {
     }
 
     // A grown-up's year, with one slip mended by delete.
-    int year = ThisYear() - 34;
+    int year = ParentalControlManager::CurrentYear() - 34;
     if (!driver.Tap(std::string(gate) + "/Panel/Keypad/Key9") ||
         !driver.Tap(std::string(gate) + "/Panel/Keypad/Delete")) {
         return Fail("the keypad cannot be tapped");
