@@ -120,7 +120,7 @@ TEST_F(MenuFaults, UnreadablePreferencesAreNoFirstStart) {
     // The menu's start went on as a later start's: nothing was thrown, and
     // the map breathes.
     EXPECT_EQ(driver->Errors(), 0) << (driver->Problems().empty() ? "" : driver->Problems().back());
-    EXPECT_GT(driver->Find("MenuCanvas/MapBig/MapBreath")->LocalScale().x, 1.001f);
+    EXPECT_GT(driver->Find("MenuCanvas/MapFrame/MapBig/MapBreath")->LocalScale().x, 1.001f);
 }
 
 TEST_F(MenuFaults, FirstStartWhoseFlagCannotBeWrittenWipesNothing) {

@@ -114,7 +114,15 @@ bool AgeGate(Driver& driver, std::vector<std::string>& opened) {
     if (!TypeYear(driver, ParentalControlManager::CurrentYear() - 5)) {
         return Fail("the keypad cannot be tapped");
     }
-    driver.Wait(0.6);
+    // While the wrong year is shown, keys, delete and the way out do nothing.
+    std::string wrong = DigitsShown(driver);
+    driver.Tap(std::string(gate) + "/Panel/Keypad/Key1");
+    driver.Tap(std::string(gate) + "/Panel/Keypad/Delete");
+    driver.Tap(std::string(gate) + "/Exit");
+    if (DigitsShown(driver) != wrong || !driver.IsShown(gate)) {
+        return Fail("the gate took a key while it judged a year");
+    }
+    driver.Wait(0.3);
     auto* background = driver.Find(gate)->GetComponent<Image>();
     if (!background || background->GetColor().r > 0.9f) {
         return Fail("a wrong year did not grey the gate");
