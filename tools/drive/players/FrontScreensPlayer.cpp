@@ -163,8 +163,17 @@ bool Reset(Driver& driver) {
     }
     // Let go early: the ring runs back and nothing happens.
     driver.Down(1, *point);
-    driver.Wait(0.8);
+    driver.Wait(0.3);
+    // While reset is held, the other buttons do nothing.
+    auto parents = driver.WindowPointOf("MenuCanvas/GrownUps/Parents/Button");
+    driver.Down(2, *parents);
+    driver.Wait(0.08);
+    driver.Up(2);
+    driver.Wait(0.5);
     driver.Stage("08-reset-held");
+    if (driver.IsShown("MenuCanvas/ParentsPanel")) {
+        return Fail("the parents' page opened while reset was held");
+    }
     driver.Up(1);
     driver.Wait(0.4);
     if (reset->IsExiting() || !AppServices::Store().FileExists("Main Camera")) {
