@@ -8,11 +8,13 @@ namespace Tolvo {
 using namespace Engine;
 
 void ObjectPooler::Awake() {
+    // A second pool goes with its object at the end of the frame; the first
+    // stays the scene's pool.
     if (instance && instance.Get() != this) {
         GetScene().Destroy(GetNode());
-        return;
+    } else {
+        instance = Ref<ObjectPooler>(*this);
     }
-    instance = Ref<ObjectPooler>(*this);
     parents.clear();
     pooledObjects.clear();
     parents.resize(objects.size());

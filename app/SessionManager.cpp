@@ -68,7 +68,18 @@ Routine SessionManager::LoadingScene(SceneNames scene) {
     }
     WaitSeconds wait(fadeInOutTime);
     co_await wait;
-    SceneManager::Get().LoadScene(SceneName(scene));
+    std::string name = SceneName(scene);
+    if (!SceneManager::Get().HasScene(name)) {
+        // Not a change that can happen: say so and take the screen away
+        // again, so that the game goes on where it was.
+        Log::Error("no scene '" + name + "' to load");
+        Scene* current = SceneManager::Get().Active();
+        if (current) {
+            OnSceneLoaded(*current);
+        }
+        co_return;
+    }
+    SceneManager::Get().LoadScene(name);
 }
 
 void SessionManager::OnSceneLoaded(Scene&) {

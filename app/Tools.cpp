@@ -1,5 +1,10 @@
 #include "app/Tools.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+
 namespace Tolvo {
 
 void Tools::NotFound(const void* obj, const std::string& objName, const std::string& name) {
@@ -49,6 +54,17 @@ glm::vec2 Tools::FindLineCrossPointOnCircle(float circleRadius, glm::vec2 circle
     }
     float length = std::sqrt(dx * dx + dy * dy);
     return circleCenterPoint + circleRadius * glm::vec2(dx, dy) / length;
+}
+
+std::string Tools::SimpleName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+    // The last part of the qualified name, leaving template arguments whole.
+    size_t arguments = name.find('<');
+    size_t scope = name.rfind("::", arguments);
+    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 }  // namespace Tolvo

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Tolvo {
@@ -119,9 +120,13 @@ public:
     static glm::vec2 FindLineCrossPointOnCircle(float circleRadius, glm::vec2 circleCenterPoint,
                                                 glm::vec2 lineSecondPoint, bool isOpositePoint);
 
-    /// The simple name of a component type, as registered.
+    /// The simple name of a component type: as registered, or else its C++
+    /// name without namespaces.
     template <class T>
     static std::string TypeName();
+
+private:
+    static std::string SimpleName(const std::type_info& type);
 };
 
 }  // namespace Tolvo
@@ -135,7 +140,7 @@ std::string Tools::TypeName() {
     if (const Engine::TypeInfo* info = Engine::Types::Of<T>()) {
         return info->name;
     }
-    return typeid(T).name();
+    return SimpleName(typeid(T));
 }
 
 }  // namespace Tolvo

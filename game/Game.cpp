@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/motion/SkeletonPlayer.h"
 #include "engine/motion/StateMachine.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Frame.h"
 #include "engine/render/Renderer.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
 #include "save/DataManager.h"
+#include "town/TownTypes.h"
 
 #include <cstdlib>
 
@@ -62,6 +64,7 @@ void Game::RegisterAllTypes() {
     registered = true;
     RegisterEngineTypes();
     RegisterAppTypes();
+    Map::RegisterTownTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
@@ -127,6 +130,7 @@ bool Game::Start(std::string& problem) {
         LoadSceneAssets(file, header);
     };
 
+    Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
     Frame::animators = {[] { SkeletonPlayer::UpdateAll(); }, [] { StateMachine::UpdateAll(); },
                         [] { VideoPlayer::UpdateAll(); }};
     Frame::sound = {[this] { sound.Update(); }};

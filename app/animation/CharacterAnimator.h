@@ -43,7 +43,8 @@ public:
     template <class T>
     static void DescribeBase(Engine::Type<T>&) {}
 
-    void Awake() override;
+    /// Finds the animator and the rectangle; no prop replaces this set-up.
+    void Awake() final;
     void SetAnimationParameter(const std::string& triggerName);
     void SetAnimationParameter(const std::string& triggerName, bool isTrue);
     void MoveOnXAxis(float newXPosition, float movementTime);

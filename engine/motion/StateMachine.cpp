@@ -158,6 +158,7 @@ void StateMachine::OnEnable() {
 }
 
 void StateMachine::OnDisable() {
+    wasDisabled = true;
     std::erase_if(Machines(), [this](const Ref<StateMachine>& m) { return !m || m.Get() == this; });
 }
 

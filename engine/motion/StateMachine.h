@@ -101,6 +101,7 @@ private:
     int state = -1;
     double time = 0;
     std::map<std::string, Target> targets;
+    bool wasDisabled = false;
 };
 
 }  // namespace Tolvo::Engine

@@ -31,6 +31,10 @@ std::string_view Layers::LayerToName(int layer) {
     return LayerNames[static_cast<std::size_t>(layer)];
 }
 
+int LayerMask::NameToLayer(std::string_view name) {
+    return Layers::NameToLayer(name).value_or(-1);
+}
+
 LayerMask Layers::Mask(std::initializer_list<std::string_view> names) {
     LayerMask mask = 0;
     for (std::string_view name : names) {

@@ -7,8 +7,30 @@
 
 namespace Tolvo::Engine {
 
-/// A set of collider layers, one bit per layer (bit n is layer n).
-using LayerMask = std::uint32_t;
+/// A set of collider layers, one bit per layer (bit n is layer n), which
+/// probes are limited to. It stands wherever a number of bits does, and names
+/// the game's layers for code: LayerMask::GetMask("Road", "Water").
+class LayerMask {
+public:
+    constexpr LayerMask() = default;
+    constexpr LayerMask(std::uint32_t bits) : bits(bits) {}
+    constexpr operator std::uint32_t() const { return bits; }
+    LayerMask& operator|=(LayerMask other) {
+        bits |= other.bits;
+        return *this;
+    }
+
+    /// The layer's number, or -1 for a name the game does not have (which
+    /// SetLayer and MaskOf refuse).
+    static int NameToLayer(std::string_view name);
+    /// The mask of the named layers; an unknown name is logged as an error and
+    /// adds nothing.
+    template <class... Names>
+    static LayerMask GetMask(const Names&... names);
+
+private:
+    std::uint32_t bits = 0;
+};
 
 /// The game's named collider layers, so that scenes and code say "Road"
 /// rather than a number, and probes can be limited to the layers they look
@@ -28,5 +50,10 @@ public:
     /// The mask of one layer number; nothing for a number outside 0 to 31.
     static LayerMask MaskOf(int layer);
 };
+
+template <class... Names>
+LayerMask LayerMask::GetMask(const Names&... names) {
+    return Layers::Mask({std::string_view(names)...});
+}
 
 }  // namespace Tolvo::Engine

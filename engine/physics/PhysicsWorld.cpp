@@ -457,6 +457,39 @@ void PhysicsWorld::RemoveCollider(ColliderId id) {
     impl->ApplyMass(body);
 }
 
+bool PhysicsWorld::Accepts(const ColliderShape& shape) const {
+    return !ShapeConverter::Convert(shape, impl->metresPerUnit, false).empty();
+}
+
+bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
+    ColliderRecord& collider = impl->colliders.Get(id);
+    BodyRecord& body = impl->bodies.Get(collider.body);
+    std::vector<std::unique_ptr<b2Shape>> shapes = ShapeConverter::Convert(shape, impl->metresPerUnit);
+    if (shapes.empty()) {
+        return false;
+    }
+    const b2Fixture& old = *collider.fixtures.front();
+    b2FixtureDef definition;
+    definition.density = ShapeDensity;
+    definition.friction = old.GetFriction();
+    definition.restitution = old.GetRestitution();
+    definition.isSensor = collider.isTrigger;
+    definition.filter = Impl::FilterFor(collider);
+    definition.userData.pointer = id.index;
+    for (b2Fixture* fixture : collider.fixtures) {
+        body.body->DestroyFixture(fixture);
+    }
+    collider.fixtures.clear();
+    for (const std::unique_ptr<b2Shape>& part : shapes) {
+        definition.shape = part.get();
+        collider.fixtures.push_back(body.body->CreateFixture(&definition));
+    }
+    impl->ApplyMass(body);
+    body.body->SetAwake(true);
+    impl->WakeNeighbours(*body.body);
+    return true;
+}
+
 bool PhysicsWorld::IsValid(ColliderId collider) const {
     return impl->colliders.Find(collider) != nullptr;
 }

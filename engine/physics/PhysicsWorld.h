@@ -101,6 +101,13 @@ public:
     ColliderId AddCollider(BodyId body, const ColliderShape& shape, const ColliderSettings& settings);
     /// Its contacts end.
     void RemoveCollider(ColliderId collider);
+    /// Whether an outline would be taken, without logging why not.
+    bool Accepts(const ColliderShape& shape) const;
+    /// Gives the collider a new outline on the same body, keeping its
+    /// settings and its place in the probes' order; its solid contacts end and
+    /// begin again at the next step, its trigger contacts go on. A refused
+    /// outline (logged) leaves the old one and answers false.
+    bool SetShape(ColliderId collider, const ColliderShape& shape);
     bool IsValid(ColliderId collider) const;
     BodyId BodyOf(ColliderId collider) const;
     std::uint64_t UserId(ColliderId collider) const;

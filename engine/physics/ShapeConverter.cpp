@@ -41,18 +41,20 @@ float Cross(glm::vec2 a, glm::vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
-Shapes Refuse(std::string_view reason) {
-    Log::Error("Collider shape refused: {}", reason);
+Shapes Refuse(std::string_view reason, bool report) {
+    if (report) {
+        Log::Error("Collider shape refused: {}", reason);
+    }
     return {};
 }
 
-Shapes ConvertBox(const BoxShape& box, float metresPerUnit) {
+Shapes ConvertBox(const BoxShape& box, float metresPerUnit, bool report) {
     if (!IsFinite(box.size) || !IsFinite(box.offset) || !std::isfinite(box.angle)) {
-        return Refuse("the box has a value that is not finite");
+        return Refuse("the box has a value that is not finite", report);
     }
     glm::vec2 size = box.size * metresPerUnit;
     if (size.x < MinimumFeature || size.y < MinimumFeature) {
-        return Refuse(fmt::format("the box of {} by {} is too small", box.size.x, box.size.y));
+        return Refuse(fmt::format("the box of {} by {} is too small", box.size.x, box.size.y), report);
     }
     auto shape = std::make_unique<b2PolygonShape>();
     shape->SetAsBox(size.x / 2, size.y / 2, ToMetres(box.offset, metresPerUnit), box.angle);
@@ -61,11 +63,11 @@ Shapes ConvertBox(const BoxShape& box, float metresPerUnit) {
     return shapes;
 }
 
-Shapes ConvertCircle(const CircleShape& circle, float metresPerUnit) {
+Shapes ConvertCircle(const CircleShape& circle, float metresPerUnit, bool report) {
     if (!IsFinite(circle.offset)) {
-        return Refuse("the circle has an offset that is not finite");
+        return Refuse("the circle has an offset that is not finite", report);
     }
-    if (!ShapeConverter::IsValidRadius(circle.radius, metresPerUnit)) {
+    if (!ShapeConverter::IsValidRadius(circle.radius, metresPerUnit, report)) {
         return {};
     }
     auto shape = std::make_unique<b2CircleShape>();
@@ -111,13 +113,14 @@ bool IsConvex(const std::vector<glm::vec2>& points) {
     return std::abs(std::abs(turning) - 2 * std::numbers::pi_v<float>) < FullTurnTolerance;
 }
 
-Shapes ConvertPolygon(const PolygonShape& polygon, float metresPerUnit) {
+Shapes ConvertPolygon(const PolygonShape& polygon, float metresPerUnit, bool report) {
     if (polygon.points.size() < 3 || polygon.points.size() > MaximumPolygonCorners) {
         return Refuse(fmt::format("a polygon needs 3 to {} corners, not {}", MaximumPolygonCorners,
-                                  polygon.points.size()));
+                                  polygon.points.size()),
+                      report);
     }
     if (!AllFinite(polygon.points)) {
-        return Refuse("the polygon has a corner that is not finite");
+        return Refuse("the polygon has a corner that is not finite", report);
     }
     std::vector<glm::vec2> points;
     for (glm::vec2 point : polygon.points) {
@@ -126,15 +129,15 @@ Shapes ConvertPolygon(const PolygonShape& polygon, float metresPerUnit) {
     for (std::size_t i = 0; i < points.size(); ++i) {
         for (std::size_t j = i + 1; j < points.size(); ++j) {
             if (glm::distance(points[i], points[j]) < MinimumFeature) {
-                return Refuse(fmt::format("polygon corners {} and {} lie too close together", i, j));
+                return Refuse(fmt::format("polygon corners {} and {} lie too close together", i, j), report);
             }
         }
     }
     if (NarrowestWidth(points) < MinimumFeature) {
-        return Refuse("the polygon is too thin or its corners lie on one line");
+        return Refuse("the polygon is too thin or its corners lie on one line", report);
     }
     if (!IsConvex(points)) {
-        return Refuse("the polygon is not convex");
+        return Refuse("the polygon is not convex", report);
     }
     std::vector<b2Vec2> corners;
     for (glm::vec2 point : points) {
@@ -147,19 +150,19 @@ Shapes ConvertPolygon(const PolygonShape& polygon, float metresPerUnit) {
     return shapes;
 }
 
-Shapes ConvertEdgeChain(const EdgeChainShape& chain, float metresPerUnit) {
+Shapes ConvertEdgeChain(const EdgeChainShape& chain, float metresPerUnit, bool report) {
     if (chain.points.size() < 2) {
-        return Refuse("an edge chain needs at least 2 points");
+        return Refuse("an edge chain needs at least 2 points", report);
     }
     if (!AllFinite(chain.points)) {
-        return Refuse("the edge chain has a point that is not finite");
+        return Refuse("the edge chain has a point that is not finite", report);
     }
     Shapes shapes;
     for (std::size_t i = 0; i + 1 < chain.points.size(); ++i) {
         b2Vec2 from = ToMetres(chain.points[i], metresPerUnit);
         b2Vec2 to = ToMetres(chain.points[i + 1], metresPerUnit);
         if (b2Distance(from, to) < MinimumFeature) {
-            return Refuse(fmt::format("edge {} of the chain is too short", i));
+            return Refuse(fmt::format("edge {} of the chain is too short", i), report);
         }
         auto edge = std::make_unique<b2EdgeShape>();
         edge->SetTwoSided(from, to);
@@ -170,31 +173,31 @@ Shapes ConvertEdgeChain(const EdgeChainShape& chain, float metresPerUnit) {
 
 }  // namespace
 
-std::vector<std::unique_ptr<b2Shape>> ShapeConverter::Convert(const ColliderShape& shape,
-                                                              float metresPerUnit) {
+std::vector<std::unique_ptr<b2Shape>> ShapeConverter::Convert(const ColliderShape& shape, float metresPerUnit,
+                                                              bool report) {
     return std::visit(
-        [metresPerUnit](const auto& outline) -> Shapes {
+        [metresPerUnit, report](const auto& outline) -> Shapes {
             using Outline = std::decay_t<decltype(outline)>;
             if constexpr (std::is_same_v<Outline, BoxShape>) {
-                return ConvertBox(outline, metresPerUnit);
+                return ConvertBox(outline, metresPerUnit, report);
             } else if constexpr (std::is_same_v<Outline, CircleShape>) {
-                return ConvertCircle(outline, metresPerUnit);
+                return ConvertCircle(outline, metresPerUnit, report);
             } else if constexpr (std::is_same_v<Outline, PolygonShape>) {
-                return ConvertPolygon(outline, metresPerUnit);
+                return ConvertPolygon(outline, metresPerUnit, report);
             } else {
-                return ConvertEdgeChain(outline, metresPerUnit);
+                return ConvertEdgeChain(outline, metresPerUnit, report);
             }
         },
         shape);
 }
 
-bool ShapeConverter::IsValidRadius(float radius, float metresPerUnit) {
+bool ShapeConverter::IsValidRadius(float radius, float metresPerUnit, bool report) {
     if (!std::isfinite(radius)) {
-        Refuse("the circle's radius is not finite");
+        Refuse("the circle's radius is not finite", report);
         return false;
     }
     if (radius * metresPerUnit < MinimumFeature) {
-        Refuse(fmt::format("the circle's radius of {} is too small", radius));
+        Refuse(fmt::format("the circle's radius of {} is too small", radius), report);
         return false;
     }
     return true;

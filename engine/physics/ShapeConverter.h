@@ -16,12 +16,13 @@ namespace Tolvo::Engine {
 class ShapeConverter {
 public:
     /// The solver's shapes (several for an edge chain), or none when the
-    /// outline is refused; the reason is logged as an error.
-    static std::vector<std::unique_ptr<b2Shape>> Convert(const ColliderShape& shape, float metresPerUnit);
+    /// outline is refused; the reason is logged as an error when asked.
+    static std::vector<std::unique_ptr<b2Shape>> Convert(const ColliderShape& shape, float metresPerUnit,
+                                                         bool report = true);
 
     /// Whether a circle of this radius, in the world's units, is fine for the
-    /// solver; logs the reason when it is not.
-    static bool IsValidRadius(float radius, float metresPerUnit);
+    /// solver; logs the reason when it is not, if asked.
+    static bool IsValidRadius(float radius, float metresPerUnit, bool report = true);
 };
 
 }  // namespace Tolvo::Engine

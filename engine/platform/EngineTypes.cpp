@@ -3,6 +3,8 @@
 #include "engine/motion/Ease.h"
 #include "engine/motion/SkeletonPlayer.h"
 #include "engine/motion/StateMachine.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Types.h"
@@ -49,6 +51,8 @@ void RegisterEngineTypes() {
     Types::Register<StateMachine>("StateMachine");
     Types::Register<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     Types::Register<VerticalLayoutGroup>("VerticalLayoutGroup");
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
 }
 
 }  // namespace Tolvo::Engine

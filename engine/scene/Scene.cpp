@@ -124,8 +124,16 @@ void Scene::OnNodeActivated(Node& node) {
         kids.emplace_back(*child);
     }
     for (auto& ref : kids) {
-        if (Node* child = ref.Get(); child && child->Parent() == &node && child->ActiveSelf()) {
+        Node* child = ref.Get();
+        if (!child || !child->ActiveSelf()) {
+            continue;
+        }
+        if (child->Parent() == &node) {
             OnNodeActivated(*child);
+        } else if (Scene* moved = child->GetScene(); moved && moved != this && moved->IsRunning()) {
+            // Kept across scenes by a step that ran during this walk: it wakes
+            // in its new scene (waking twice does nothing).
+            moved->OnNodeActivated(*child);
         }
     }
 }

@@ -138,7 +138,9 @@ public:
         std::map<std::string, YAML::Node> scope;
         if (YAML::Node defaults = root["params"]) {
             for (auto it = defaults.begin(); it != defaults.end(); ++it) {
-                scope[it->first.as<std::string>()] = it->second;
+                // Never assign one YAML node to another: that writes through
+                // into the cached template.
+                scope.emplace(it->first.as<std::string>(), it->second);
             }
         }
         if (YAML::Node with = context.Resolve(instance["with"])) {
@@ -155,7 +157,8 @@ public:
                     if (value.IsScalar()) {
                         value.reset(YAML::Node(context.Scalar(value)));
                     }
-                    scope[key] = value;
+                    scope.erase(key);
+                    scope.emplace(key, value);
                 }
             }
         }

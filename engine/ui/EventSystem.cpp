@@ -229,9 +229,40 @@ void EventSystem::Release(Finger& finger) {
     EnterAndExit(data, nullptr);
 }
 
+bool EventSystem::PressedThisFrame() const {
+    for (const Touch& touch : frameTouches) {
+        if (touch.phase == Touch::Phase::Began) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void EventSystem::Process() {
     auto events = std::move(queue);
     queue.clear();
+    std::map<int, Touch> touches;
+    for (auto& [id, finger] : fingers) {
+        if (finger.down) {
+            touches[id] = {id, finger.data.position, Touch::Phase::Stationary};
+        }
+    }
+    for (const Queued& event : events) {
+        Touch& touch = touches[event.finger];
+        Touch::Phase phase = event.kind == Queued::Down ? Touch::Phase::Began
+                             : event.kind == Queued::Up ? Touch::Phase::Ended
+                                                        : Touch::Phase::Moved;
+        // A finger that began this frame stays "began" through its moves.
+        if (!(touch.phase == Touch::Phase::Began && phase == Touch::Phase::Moved)) {
+            touch.phase = phase;
+        }
+        touch.fingerId = event.finger;
+        touch.position = event.position;
+    }
+    frameTouches.clear();
+    for (auto& [id, touch] : touches) {
+        frameTouches.push_back(touch);
+    }
     for (const Queued& event : events) {
         Finger& finger = fingers[event.finger];
         finger.data.pointerId = event.finger;

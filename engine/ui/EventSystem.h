@@ -18,6 +18,14 @@
 
 namespace Tolvo::Engine {
 
+/// A finger as this frame saw it.
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+    int fingerId = 0;
+    glm::vec2 position{0};  // screen units
+    Phase phase = Phase::Stationary;
+};
+
 /// Something that finds nodes under a point on the screen.
 class Raycaster {
 public:
@@ -49,6 +57,11 @@ public:
     bool FingerPosition(int finger, glm::vec2& out) const;
     /// Positions of all touching fingers.
     std::vector<glm::vec2> Touches() const;
+    /// The fingers of this frame with their phases: those that began, moved
+    /// or rested, and those that lifted in it.
+    const std::vector<Touch>& FrameTouches() const { return frameTouches; }
+    /// Whether a finger came down in this frame.
+    bool PressedThisFrame() const;
     /// Window pixels a finger moves before a press becomes a drag.
     void SetDragThreshold(float screenUnits) { dragThreshold = screenUnits; }
 
@@ -114,6 +127,7 @@ private:
     bool HeldByAnother(const Finger& finger, Node* node) const;
     void UpdateRaycast(PointerEventData& data);
 
+    std::vector<Touch> frameTouches;
     std::vector<Raycaster*> raycasters;
     std::map<int, Finger> fingers;
     std::vector<Queued> queue;

@@ -139,3 +139,58 @@ TEST(CastAssets, TolvoHasHisClipsAndHisLoopsCloseSeamlessly) {
         EXPECT_TRUE(SamePose(start, end)) << name << " does not end where it starts";
     }
 }
+
+// The clips that each shop names for its character's reactions, and those it
+// plays looping, which must end where they start.
+struct CastMember {
+    const char* name;
+    std::vector<const char*> clips;
+    std::vector<const char*> loops;
+};
+
+TEST(CastAssets, EachOfTheCastHasTheClipsItsShopNamesAndItsLoopsClose) {
+    const std::vector<CastMember> members = {
+        {"zaruz",
+         {"set-off", "drive", "idle", "sniff", "hands-on-hips", "ponder", "nod", "clap", "cheer", "tap-jump",
+          "finish", "run", "walk", "puzzled", "tap-happy"},
+         {"drive", "idle", "hands-on-hips", "ponder", "nod", "run", "walk"}},
+        {"zerez",
+         {"set-off", "drive", "idle", "tail-twirl", "hands-on-hips", "ponder", "nod", "clap", "cheer",
+          "tap-jump", "run", "dance", "puzzled", "tap-happy"},
+         {"drive", "idle", "hands-on-hips", "ponder", "nod", "run", "dance"}},
+        {"radu",
+         {"idle", "toss", "tap-happy", "cheer", "clap", "puzzled", "head-scratch", "order", "chef-kiss"},
+         {"idle"}},
+        {"devo",
+         {"idle", "salute", "tap-happy", "tap-wave", "tap-jump", "flap", "clap", "cheer", "puzzled",
+          "wobble"},
+         {"idle"}},
+        {"vuve",
+         {"idle", "blink", "yawn", "drag", "drop", "dance", "sleep", "scratch", "tap-jump", "clap", "cheer",
+          "nod", "puzzled"},
+         {"idle", "drag", "dance", "sleep"}},
+        {"zezi",
+         {"idle", "tap-happy", "shock", "walk", "run", "cheer", "drive", "clap", "nod", "tap-jump", "puzzled",
+          "duck", "peek-bag"},
+         {"idle", "walk", "run", "drive"}},
+    };
+    LogCapture log;
+    for (const CastMember& member : members) {
+        SCOPED_TRACE(member.name);
+        auto rig = RigData::Load(cast / member.name / "rig.yaml");
+        auto clips = ClipSet::Load(cast, member.name);
+        ASSERT_TRUE(rig && clips) << log.Text();
+        for (const char* name : member.clips) {
+            EXPECT_NE(clips->Find(name), nullptr) << name;
+        }
+        for (const char* name : member.loops) {
+            const ClipData* loop = clips->Find(name);
+            ASSERT_NE(loop, nullptr) << name;
+            Pose start, end;
+            EvaluateClip(*rig, *loop, 0, start);
+            EvaluateClip(*rig, *loop, loop->Length(), end);
+            EXPECT_TRUE(SamePose(start, end)) << name << " does not end where it starts";
+        }
+    }
+    EXPECT_TRUE(log.Empty()) << log.Text();
+}

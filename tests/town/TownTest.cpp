@@ -1,0 +1,187 @@
+#include "app/AppServices.h"
+#include "engine/core/Clock.h"
+#include "engine/motion/Tween.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/platform/EngineTypes.h"
+#include "engine/platform/Frame.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Routines.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "save/DataManager.h"
+#include "town/CameraMove.h"
+#include "town/TownTypes.h"
+#include "town/vehicles/CarBase.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using namespace Tolvo;
+using namespace Tolvo::Engine;
+
+namespace {
+
+class Town : public ::testing::Test {
+protected:
+    static constexpr float frame = 1.0f / 30;
+
+    void SetUp() override { Open("Town"); }
+    void Open(const std::string& scene) {
+        RegisterEngineTypes();
+        Map::RegisterTownTypes();
+        Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", "logo");
+        saves = std::filesystem::temp_directory_path() / ("tolvo-town-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(saves);
+        auto store = std::make_shared<SaveStore>(StoreFolders::FromRoot(saves));
+        DataManager::Use(store, [this](const std::string& message) { messages.push_back(message); });
+        SceneManager::Get().Reset();
+        ASSERT_TRUE(SceneManager::Get().RegisterScenes(std::string(TOLVO_SOURCE_DIR) + "/tests/town/data",
+                                                       "scenes.yaml"));
+        Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
+        ASSERT_TRUE(SceneManager::Get().LoadNow(scene));
+        Run(frame);
+    }
+    void TearDown() override {
+        EventSystem::Get().ReleaseAll();
+        Run(frame);
+        SceneManager::Get().Reset();
+        Tweens::Clear();
+        Frame::physics.clear();
+        std::filesystem::remove_all(saves);
+        EXPECT_TRUE(messages.empty());
+    }
+    void Run(float seconds) {
+        for (float ran = 0; ran < seconds - frame / 2; ran += frame) {
+            Frame::Run(frame, false, false);
+        }
+    }
+    Node& At(const std::string& path) { return *SceneManager::Get().Active()->Find(path); }
+    Camera& MainCamera() { return *Camera::Main(); }
+    glm::vec2 ScreenOf(glm::vec2 world) { return MainCamera().WorldToScreenPoint(world); }
+    /// A finger from one screen point to another in equal steps, one a frame.
+    void Slide(int finger, glm::vec2 from, glm::vec2 to, int steps, bool lift = true) {
+        EventSystem::Get().FingerDown(finger, from);
+        Run(frame);
+        for (int i = 1; i <= steps; ++i) {
+            EventSystem::Get().FingerMove(finger, from + (to - from) * (static_cast<float>(i) / steps));
+            Run(frame);
+        }
+        if (lift) {
+            EventSystem::Get().FingerUp(finger, to);
+            Run(frame);
+        }
+    }
+
+    std::filesystem::path saves;
+    std::vector<std::string> messages;
+};
+
+TEST_F(Town, ASlowPanMovesTheTownUnderTheFingerAndIsSavedWithoutAFlick) {
+    glm::vec3 start = MainCamera().GetNode().WorldPosition();
+    glm::vec2 center{1024, 768};
+    Slide(1, center, center + glm::vec2(-256, 0), 20);  // 20 frames: two thirds of a second
+    glm::vec3 after = MainCamera().GetNode().WorldPosition();
+    EXPECT_NEAR(after.x - start.x, 1.0f, 0.02f);  // 256 screen units are one world unit at size 3
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(MainCamera().GetNode().WorldPosition().x, after.x);
+    glm::vec2 saved = DataManager::LoadMovableObjectPosition("Main Camera", {0, 0, 0});
+    EXPECT_NEAR(saved.x, after.x, 1e-4);
+}
+
+TEST_F(Town, AQuickPanFlicksOnAtATenthOfAUnitAFrame) {
+    glm::vec2 center{1024, 768};
+    Slide(1, center, center + glm::vec2(-128, 0), 5, false);
+    // The finger lifts while still moving: 64 units on within the last frame.
+    EventSystem::Get().FingerUp(1, center + glm::vec2(-192, 0));
+    Run(frame);
+    ASSERT_TRUE(Map::CameraMove::Instance()->IsMapScrolling());
+    float lifted = MainCamera().GetNode().WorldPosition().x;
+    Run(frame);
+    EXPECT_NEAR(MainCamera().GetNode().WorldPosition().x - lifted, 0.1f, 1e-3);
+    Run(3);
+    EXPECT_FALSE(Map::CameraMove::Instance()->IsMapScrolling());
+    // Three times the last finger-to-start offset (a quarter unit) past where the pan ended.
+    EXPECT_NEAR(MainCamera().GetNode().WorldPosition().x - lifted, 0.75f, 0.01f);
+}
+
+TEST_F(Town, ASecondFingerStopsThePanUntilEveryFingerHasLifted) {
+    glm::vec2 center{1024, 768};
+    Slide(1, center, center + glm::vec2(-100, 0), 5, false);
+    float before = MainCamera().GetNode().WorldPosition().x;
+    EventSystem::Get().FingerDown(2, center + glm::vec2(0, 300));
+    Run(frame);
+    EventSystem::Get().FingerMove(1, center + glm::vec2(-300, 0));
+    Run(frame);
+    EXPECT_FLOAT_EQ(MainCamera().GetNode().WorldPosition().x, before);
+    EventSystem::Get().FingerUp(2, center + glm::vec2(0, 300));
+    Run(frame);
+    EventSystem::Get().FingerMove(1, center + glm::vec2(-400, 0));
+    Run(frame);
+    EXPECT_FLOAT_EQ(MainCamera().GetNode().WorldPosition().x, before);
+}
+
+TEST_F(Town, APressGoesToTheLowestMovableThingUnderTheFingerWhichThenFollowsIt) {
+    glm::vec2 press = ScreenOf({3, 0.1f});  // over both stickers and the sign
+    glm::vec3 highBefore = At("Things/High").WorldPosition();
+    Slide(1, press, ScreenOf({1, -1}), 10);
+    Run(1);
+    EXPECT_NEAR(At("Things/Low").WorldPosition().x, 1, 0.05f);
+    EXPECT_NEAR(At("Things/Low").WorldPosition().y, -1 + 0.2f, 0.05f);  // held a little above the finger
+    EXPECT_EQ(At("Things/High").WorldPosition(), highBefore);
+    EXPECT_NEAR(At("Things/Low").LocalScale().x, 1, 1e-3);  // back to size after the bounce
+    // The camera did not pan while the sticker was held, and the drop was saved.
+    EXPECT_NEAR(MainCamera().GetNode().WorldPosition().x, 0, 1e-4);
+    EXPECT_NEAR(DataManager::LoadMovableObjectPosition("Low", {0, 0, 0}).x, 1, 0.05f);
+}
+
+class Cars : public Town {
+protected:
+    void SetUp() override { Open("Cars"); }
+};
+
+TEST_F(Cars, ADraggedCarDrivesTheRoadsTurnsItsViewAndIsSavedOnceStopped) {
+    Node& car = At("Things/TownCar");
+    auto* base = car.GetComponent<Map::CarBase>();
+    // Along the road to the left: the side view, mirrored.
+    Slide(1, ScreenOf({0, 0}), ScreenOf({-2.5f, -0.2f}), 30, false);
+    EXPECT_LT(car.WorldPosition().x, -1.5f);
+    EXPECT_TRUE(base->IsHorizontalOrientation());
+    EXPECT_EQ(base->ScaleFactor(), -1);
+    EXPECT_FALSE(std::filesystem::exists(saves / "TownCar.json")) << "not saved while it drives";
+    EventSystem::Get().FingerUp(1, ScreenOf({-2.5f, -0.2f}));
+    Run(0.5f);
+    glm::vec2 saved = DataManager::LoadMovableObjectPosition("TownCar", {99, 99, 0});
+    EXPECT_NEAR(saved.x, car.WorldPosition().x, 1e-3);
+
+    // Up the road: the untagged stretch keeps the view, the tagged one turns it to the front.
+    glm::vec2 from = glm::vec2(car.WorldPosition());
+    Slide(2, ScreenOf(from), ScreenOf({0, 1.2f}), 20, false);
+    for (float y = 1.2f; y <= 7; y += 0.6f) {
+        EventSystem::Get().FingerMove(2, ScreenOf({0, y}));
+        Run(0.2f);
+    }
+    EXPECT_GT(car.WorldPosition().y, 5.5f);
+    EXPECT_FALSE(base->IsHorizontalOrientation());
+    EXPECT_TRUE(At("Things/TownCar/Front").ActiveSelf());
+    EXPECT_FALSE(At("Things/TownCar/Side").ActiveSelf());
+    EventSystem::Get().FingerUp(2, ScreenOf({0, 7}));
+    Run(0.5f);
+}
+
+TEST_F(Cars, AFingerTooFarAheadMakesTheCarLetGo) {
+    Node& car = At("Things/TownCar");
+    EventSystem::Get().FingerDown(1, ScreenOf({0, 0}));
+    Run(frame);
+    EventSystem::Get().FingerMove(1, ScreenOf({0.3f, 0}));
+    Run(frame);
+    EventSystem::Get().FingerMove(1, ScreenOf({6, 0}));  // far ahead at once
+    Run(frame);
+    EventSystem::Get().FingerMove(1, ScreenOf({6.5f, 0}));
+    Run(1);
+    EXPECT_LT(car.WorldPosition().x, 3);
+    EventSystem::Get().FingerUp(1, ScreenOf({6.5f, 0}));
+    Run(frame);
+}
+
+}  // namespace

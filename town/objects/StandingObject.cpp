@@ -1,0 +1,186 @@
+#include "town/objects/StandingObject.h"
+
+#include "app/EventManager.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "town/CameraMove.h"
+#include "town/objects/MovableObject.h"
+
+namespace Tolvo::Map {
+
+using namespace Engine;
+
+void StandingObject::Awake() {
+    thisRigidbody = Ref<Rigidbody2D>(GetNode().GetComponent<Rigidbody2D>());
+    thisCollider = Ref<Collider>(GetNode().GetComponent<Collider>());
+    thisSpriteRenderer = Ref<SpriteRenderer>(GetNode().GetComponent<SpriteRenderer>());
+    thisSortingGroup = Ref<SortingGroup>(GetNode().GetComponent<SortingGroup>());
+}
+
+void StandingObject::OnPointerDown(PointerEventData& eventData) {
+    if (isRayCasting) {
+        // A routed press: handled here, and the rest of it no longer goes
+        // to an old target of an earlier press.
+        isRayCasting = false;
+        raycastTarget.Reset();
+        EventManager::SetObjectBeingDragged(true);
+        if (CameraMove* camera = CameraMove::Instance()) {
+            camera->AddTouchedObject(*this);
+        }
+        OnTouchDown(eventData);
+        return;
+    }
+    RethrowRaycast(eventData);
+}
+
+void StandingObject::RethrowRaycast(PointerEventData& eventData) {
+    PointerEventData probe;
+    probe.position = eventData.pressPosition;
+    probe.pointerId = eventData.pointerId;
+    std::vector<RaycastResult> results;
+    EventSystem::Get().RaycastAll(probe, results);
+
+    StandingObject* candidate = this;
+    auto movableOf = [](const RaycastResult& result) -> MovableObject* {
+        Node* node = result.node.Get();
+        return node ? node->GetComponent<MovableObject>() : nullptr;
+    };
+    for (const RaycastResult& result : results) {
+        MovableObject* movable = movableOf(result);
+        if (!movable) {
+            continue;
+        }
+        if (dynamic_cast<MovableObject*>(candidate)) {
+            if (movable->GetNode().WorldPosition().y < candidate->GetNode().WorldPosition().y) {
+                candidate = movable;
+            }
+        } else {
+            candidate = movable;
+        }
+    }
+    // A character's held things under the finger come before the character.
+    if (const auto* held = candidate->HeldObjects(); held && !held->empty()) {
+        isChildObjectSet = false;
+        StandingObject* child = nullptr;
+        for (const RaycastResult& result : results) {
+            MovableObject* movable = movableOf(result);
+            bool isHeld =
+                movable && std::any_of(held->begin(), held->end(),
+                                       [movable](const Ref<MovableObject>& h) { return h.Get() == movable; });
+            if (!isHeld) {
+                continue;
+            }
+            if (!isChildObjectSet ||
+                movable->GetNode().WorldPosition().y < child->GetNode().WorldPosition().y) {
+                child = movable;
+                isChildObjectSet = true;
+            }
+        }
+        if (child) {
+            candidate = child;
+        }
+    }
+    if (candidate != this) {
+        candidate->isRayCasting = true;
+        raycastTarget = Ref<StandingObject>(*candidate);
+    } else {
+        raycastTarget.Reset();
+        isRayCasting = true;
+    }
+    SimulateCallbackFunction(*candidate, eventData.pressPosition);
+}
+
+void StandingObject::SimulateCallbackFunction(StandingObject& target, glm::vec2 pointerPosition) {
+    PointerEventData routed;
+    routed.position = pointerPosition;
+    routed.pressPosition = pointerPosition;
+    routed.pointerCurrentRaycast.node = Ref<Node>(target.GetNode());
+    routed.pointerCurrentRaycast.screenPosition = pointerPosition;
+    EventSystem::Execute<PointerDownHandler>(&target.GetNode(), routed, &PointerDownHandler::OnPointerDown);
+}
+
+void StandingObject::OnPointerUp(PointerEventData& eventData) {
+    if (StandingObject* target = raycastTarget.Get()) {
+        EventSystem::Execute<PointerUpHandler>(&target->GetNode(), eventData, &PointerUpHandler::OnPointerUp);
+        return;
+    }
+    EventManager::SetObjectBeingDragged(false);
+    if (CameraMove* camera = CameraMove::Instance()) {
+        camera->RemoveTouchedObject(*this);
+    }
+    OnTouchUp(eventData);
+}
+
+void StandingObject::OnBeginDrag(PointerEventData& eventData) {
+    if (StandingObject* target = raycastTarget.Get()) {
+        if (dynamic_cast<MovableObject*>(this)) {
+            Log::Info("Throwing raycast " + target->GetNode().Name());
+        }
+        EventSystem::Execute<BeginDragHandler>(&target->GetNode(), eventData, &BeginDragHandler::OnBeginDrag);
+        return;
+    }
+    HandleBeginDrag(eventData);
+}
+
+void StandingObject::OnDrag(PointerEventData& eventData) {
+    if (StandingObject* target = raycastTarget.Get()) {
+        EventSystem::Execute<DragHandler>(&target->GetNode(), eventData, &DragHandler::OnDrag);
+        return;
+    }
+    HandleDrag(eventData);
+}
+
+void StandingObject::OnEndDrag(PointerEventData& eventData) {
+    if (StandingObject* target = raycastTarget.Get()) {
+        EventSystem::Execute<EndDragHandler>(&target->GetNode(), eventData, &EndDragHandler::OnEndDrag);
+        raycastTarget.Reset();
+        return;
+    }
+    HandleEndDrag(eventData);
+}
+
+void StandingObject::SetSortingLayerName(const std::string& name) {
+    sortingLayerName = name;
+    if (SortingGroup* group = thisSortingGroup.Get()) {
+        group->SetSortingLayerName(name);
+    } else if (SpriteRenderer* sprite = thisSpriteRenderer.Get()) {
+        sprite->SetSortingLayerName(name);
+    }
+}
+
+void StandingObject::SetSortingLayerOrder(int value) {
+    sortingOrderValue = value;
+    if (SpriteRenderer* sprite = thisSpriteRenderer.Get()) {
+        sprite->SetSortingOrder(value);
+    }
+}
+
+void StandingObject::SetSortingGroupOrder(const std::string& name, int value) {
+    if (SortingGroup* group = thisSortingGroup.Get()) {
+        group->SetSortingLayerName(name);
+        group->SetSortingOrder(value);
+    }
+}
+
+int StandingObject::GetOrderInLayer() const {
+    SpriteRenderer* sprite = thisSpriteRenderer.Get();
+    return sprite ? sprite->SortingOrder() : 0;
+}
+
+std::string StandingObject::GetSortingLayerName() const {
+    SpriteRenderer* sprite = thisSpriteRenderer.Get();
+    return sprite ? sprite->SortingLayerName() : std::string();
+}
+
+std::string StandingObject::GetSortingGroupLayerName() const {
+    SortingGroup* group = thisSortingGroup.Get();
+    return group ? group->SortingLayerName() : std::string();
+}
+
+void StandingObject::EnableCollider(bool enable) {
+    if (Collider* collider = thisCollider.Get(); collider && collider->Enabled() != enable) {
+        collider->SetEnabled(enable);
+    }
+}
+
+}  // namespace Tolvo::Map

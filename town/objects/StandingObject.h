@@ -1,0 +1,86 @@
+#pragma once
+// The base of every touchable thing in the town. It takes the finger's press,
+// release and drag, and decides which thing under the finger really gets a
+// press: the lowest movable thing there (a character's held sticker before
+// the character). The thing pressed forwards the rest of that press to it,
+// and tells the camera and the bus of presses and releases.
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Types.h"
+#include "engine/ui/EventSystem.h"
+
+#include <string>
+#include <vector>
+
+namespace Tolvo::Map {
+
+class MovableObject;
+
+class StandingObject : public Engine::Component,
+                       public Engine::PointerDownHandler,
+                       public Engine::PointerUpHandler,
+                       public Engine::BeginDragHandler,
+                       public Engine::DragHandler,
+                       public Engine::EndDragHandler {
+public:
+    template <class T>
+    static void DescribeBase(Engine::Type<T>& type) {
+        type.Setting("backgroundSortingLayer", &StandingObject::backgroundSortingLayer)
+            .Setting("defaultSortingLayer", &StandingObject::defaultSortingLayer)
+            .Setting("foregroundSortingLayer", &StandingObject::foregroundSortingLayer);
+    }
+
+    void Awake() override;
+
+    // The engine's pointer events; the press and release are routed here.
+    void OnPointerDown(Engine::PointerEventData& eventData) final;
+    void OnPointerUp(Engine::PointerEventData& eventData) final;
+    void OnBeginDrag(Engine::PointerEventData& eventData) override;
+    void OnDrag(Engine::PointerEventData& eventData) override;
+    void OnEndDrag(Engine::PointerEventData& eventData) override;
+
+    void SetSortingLayerName(const std::string& name);
+    void SetSortingLayerOrder(int value);
+    void SetSortingGroupOrder(const std::string& name, int value);
+    int GetOrderInLayer() const;
+    std::string GetSortingLayerName() const;
+    std::string GetSortingGroupLayerName() const;
+    virtual void EnableCollider(bool enable);
+
+    bool IsRayCasting() const { return isRayCasting; }
+    StandingObject* RaycastTarget() const { return raycastTarget.Get(); }
+    const std::string& SortingLayerName() const { return sortingLayerName; }
+    int SortingOrderValue() const { return sortingOrderValue; }
+
+    /// The things this one holds, whose presses come before its own (a
+    /// character's stickers); none for most things.
+    virtual const std::vector<Engine::Ref<MovableObject>>* HeldObjects() const { return nullptr; }
+
+protected:
+    virtual void OnTouchDown(Engine::PointerEventData& eventData) = 0;
+    virtual void OnTouchUp(Engine::PointerEventData& eventData) = 0;
+    /// The own drag handling, when the press is not forwarded.
+    virtual void HandleBeginDrag(Engine::PointerEventData&) {}
+    virtual void HandleDrag(Engine::PointerEventData&) {}
+    virtual void HandleEndDrag(Engine::PointerEventData&) {}
+
+    void RethrowRaycast(Engine::PointerEventData& eventData);
+    void SimulateCallbackFunction(StandingObject& target, glm::vec2 pointerPosition);
+
+    Engine::Ref<Engine::Collider> thisCollider;
+    Engine::Ref<Engine::Rigidbody2D> thisRigidbody;
+    Engine::Ref<Engine::SpriteRenderer> thisSpriteRenderer;
+    Engine::Ref<Engine::SortingGroup> thisSortingGroup;
+    std::string sortingLayerName;
+    int sortingOrderValue = 0;
+    std::string backgroundSortingLayer = "Background";
+    std::string defaultSortingLayer = "Default";
+    std::string foregroundSortingLayer = "Foreground";
+    bool isRayCasting = false;
+    bool isChildObjectSet = false;
+    Engine::Ref<StandingObject> raycastTarget;
+};
+
+}  // namespace Tolvo::Map
