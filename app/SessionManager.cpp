@@ -1,9 +1,11 @@
 #include "app/SessionManager.h"
 
 #include "app/AppServices.h"
+#include "app/MainMenuManager.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/store/StoreError.h"
 #include "engine/store/StoreIOError.h"
 #include "engine/store/StorePermissionError.h"
 #include "save/SaveMessages.h"
@@ -103,6 +105,12 @@ void SessionManager::SetIOErrorMessage(const std::string& message) {
     }
     shouldShowIOError = true;
     ioErrorMessage = message;
+    // An error that arises in the menu is shown there: reloading the menu
+    // would only meet the same error again, a second later, for ever.
+    if (MainMenuManager* menu = MainMenuManager::Instance()) {
+        menu->ShowWaitingError();
+        return;
+    }
     LoadScene(SceneNames::MainMenu);
 }
 
@@ -113,17 +121,27 @@ bool SessionManager::IsShowingIOErrorMessage() {
 }
 
 bool SessionManager::IsIntroVideoShown() {
-    return AppServices::Store().Load<bool>(introVideoKeyName, "", false, preferencesSetting);
+    try {
+        return AppServices::Store().Load<bool>(introVideoKeyName, "", false, preferencesSetting);
+    } catch (const StoreError& error) {
+        // Preferences that cannot be read are no first start: taking them
+        // for one would wipe the town at every start.
+        Log::Warning("The first-start flag cannot be read, so this is taken as a later start: {}",
+                     error.what());
+        return true;
+    }
 }
 
-void SessionManager::FirstSessionStarted() {
+bool SessionManager::FirstSessionStarted() {
     try {
         AppServices::Store().Save(introVideoKeyName, true, "", preferencesSetting);
+        return true;
     } catch (const StoreIOError&) {
         SetIOErrorMessage(SaveMessages::inputOutput);
     } catch (const StorePermissionError&) {
         SetIOErrorMessage(SaveMessages::permission);
     }
+    return false;
 }
 
 void SessionManager::DeleteAllSaveFiles() {

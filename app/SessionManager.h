@@ -39,8 +39,11 @@ public:
     void SetIOErrorMessage(const std::string& message);
     /// Whether a message waits; clears the waiting flag (the text stays).
     bool IsShowingIOErrorMessage();
+    /// Whether the first start is on record; unreadable preferences count as
+    /// a later start.
     bool IsIntroVideoShown();
-    void FirstSessionStarted();
+    /// Records the first start; false when the flag could not be written.
+    bool FirstSessionStarted();
     void DeleteAllSaveFiles();
     void HideLoadingScreen();
     void OnSceneLoaded(Engine::Scene& scene);
