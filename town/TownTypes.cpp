@@ -6,6 +6,7 @@
 #include "town/characters/CharacterBase.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
+#include "town/shops/ShopAreas.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
 
@@ -70,6 +71,13 @@ void RegisterTownTypes() {
     Types::Register<HouseDoorspot>("HouseDoorspot");
     Types::Register<TheaterMap>("TheaterMap");
     Types::Register<CarShopMap>("CarShopMap");
+    Types::Register<BoatShopMap>("BoatShopMap");
+    Types::Register<AnimalShopMap>("AnimalShopMap");
+    Types::Register<PizzariaMap>("PizzariaMap");
+    Types::Register<HairdresserMap>("HairdresserMap");
+    Types::Register<HouseBuilderMap>("HouseBuilderMap");
+    Types::Register<PlantNurseryMap>("PlantNurseryMap");
+    Types::Register<PostOfficeMap>("PostOfficeMap");
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");
     Types::Register<CarBumper>("CarBumper");

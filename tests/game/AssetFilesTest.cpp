@@ -67,6 +67,12 @@ TEST_F(AssetFiles, EverySceneAndTemplateReadsWithoutAFault) {
             relative = relative.substr(0, relative.size() - std::string(".template.yaml").size());
             Scene scene("check");
             TemplateRef templ{relative, SceneBuilder::LoadTemplate(relative, nullptr, {})};
+            ASSERT_TRUE(templ) << relative;
+            // A template that names what its instance must add is read where
+            // the scenes place it.
+            if (templ.loaded->Root()["needs"]) {
+                continue;
+            }
             EXPECT_NE(SceneBuilder::Instantiate(templ, nullptr, scene), nullptr) << relative;
             ++templates;
         }
