@@ -155,6 +155,19 @@ void Driver::DragAt(glm::vec2 from, glm::vec2 to, float seconds, int finger) {
     Up(finger);
 }
 
+void Driver::FlickAt(glm::vec2 from, glm::vec2 to, float seconds, int finger) {
+    Down(finger, from);
+    int steps = std::max(3, static_cast<int>(seconds * SceneManager::TargetFrameRate()));
+    for (int i = 1; i < steps; ++i) {
+        Move(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+    }
+    // The last stretch and the lift come in one frame.
+    fingers.erase(finger);
+    EventSystem::Get().FingerMove(finger, ToScreen(to));
+    EventSystem::Get().FingerUp(finger, ToScreen(to));
+    Frame();
+}
+
 bool Driver::Drag(const std::string& from, const std::string& to, float seconds) {
     auto a = WindowPointOf(from);
     auto b = WindowPointOf(to);

@@ -2,11 +2,13 @@
 
 #include "tools/drive/players/FrontScreensPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
+#include "tools/drive/players/TownPlayer.h"
 
 namespace Tolvo::Drive {
 
 void RegisterPlayers() {
     RegisterStartPlayer();
+    RegisterTownPlayer();
     RegisterFrontScreensPlayer();
 }
 

@@ -1,0 +1,165 @@
+#include "tools/drive/players/TownPlayer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "tools/drive/Driver.h"
+#include "town/characters/CharacterBase.h"
+#include "town/shops/HouseMap.h"
+
+#include <iostream>
+
+namespace Tolvo::Drive {
+
+using namespace Engine;
+
+namespace {
+
+bool Fail(const std::string& why) {
+    std::cerr << "Town: " << why << "\n";
+    return false;
+}
+
+/// Where a world point shows on the window.
+glm::vec2 Pixel(glm::vec2 world) {
+    Camera* camera = Camera::Main();
+    glm::vec2 screen = camera ? camera->WorldToScreenPoint(world) : world;
+    return Renderer::Get()->ScreenToWindow(screen);
+}
+
+glm::vec2 CameraAt() {
+    Camera* camera = Camera::Main();
+    return camera ? glm::vec2(camera->GetNode().WorldPosition()) : glm::vec2(0);
+}
+
+/// A point of the window over bare ground, where a finger pans the town.
+glm::vec2 BareGround(glm::ivec2 size) {
+    for (float y = 0.3f; y < 0.9f; y += 0.05f) {
+        for (float x = 0.3f; x < 0.7f; x += 0.05f) {
+            glm::vec2 pixel(size.x * x, size.y * y);
+            PointerEventData probe;
+            probe.position = Renderer::Get()->WindowToScreen(pixel);
+            std::vector<RaycastResult> hits;
+            EventSystem::Get().RaycastAll(probe, hits);
+            if (hits.empty()) {
+                return pixel;
+            }
+        }
+    }
+    return glm::vec2(size) * 0.5f;
+}
+
+/// Carries a thing from where it stands to a world point, slowly.
+void Carry(Driver& driver, Node& thing, glm::vec2 to) {
+    glm::vec2 from = glm::vec2(thing.WorldPosition()) + glm::vec2(0, 0.5f);
+    driver.DragAt(Pixel(from), Pixel(to), 0.8f);
+    driver.Wait(0.6);
+}
+
+bool Play(Driver& driver) {
+    if (driver.SceneName() != "Map") {
+        return Fail("start the town with --scene Map");
+    }
+    driver.Wait(1.5);
+    driver.Stage("01-town-opens");
+
+    // One finger pans the town; a quick one flicks it on.
+    glm::vec2 before = CameraAt();
+    glm::ivec2 size = Renderer::Get()->WindowSize();
+    glm::vec2 middle = BareGround(size);
+    driver.DragAt(middle, middle + glm::vec2(-size.x * 0.3f, 0), 1.0f);
+    driver.Wait(0.3);
+    if (CameraAt().x <= before.x + 0.5f) {
+        return Fail("a pan did not move the town");
+    }
+    driver.Stage("02-panned");
+    glm::vec2 panned = CameraAt();
+    middle = BareGround(size);
+    driver.FlickAt(middle, middle + glm::vec2(size.x * 0.25f, size.y * 0.1f), 0.2f);
+    driver.Wait(1.5);
+    if (glm::length(CameraAt() - panned) < 0.5f) {
+        return Fail("a flick did not move the town");
+    }
+    Camera::Main()->GetNode().SetWorldPosition({-2, -8, -10});  // by the beach, as a story would
+    driver.Wait(0.2);
+
+    // Tolvo goes for a swim: he floats, and the water shows over his legs.
+    Node* tolvo = driver.Find("Draggables/Tolvo");
+    if (!tolvo) {
+        return Fail("no Tolvo in the town");
+    }
+    Carry(driver, *tolvo, {-3.5f, -12.2f});
+    auto* tolvoBase = tolvo->GetComponent<Map::CharacterBase>();
+    if (!tolvoBase || !tolvoBase->IsInWater()) {
+        return Fail("Tolvo dropped in the sea is not in the water");
+    }
+    driver.Stage("03-tolvo-swims");
+    glm::vec2 swim = glm::vec2(tolvo->WorldPosition());
+
+    // Radu walks to the car shop's door: it opens, and closes when he leaves.
+    Camera::Main()->GetNode().SetWorldPosition({-3, -3.5f, -10});
+    driver.Wait(0.2);
+    Node* radu = driver.Find("Draggables/Radu");
+    Node* carShop = driver.Find("CarShop");
+    auto* area = carShop ? carShop->GetComponent<Map::HouseMap>() : nullptr;
+    if (!radu || !area) {
+        return Fail("no Radu or no car shop");
+    }
+    Node& door = *driver.Find("CarShop/DoorSpot");
+    glm::vec2 doorAt = glm::vec2(door.WorldPosition());
+    glm::vec2 from = glm::vec2(radu->WorldPosition()) + glm::vec2(0, 0.5f);
+    radu->SetWorldPosition({doorAt.x - 2.5f, doorAt.y - 0.6f, 0});
+    driver.Wait(0.1);
+    from = glm::vec2(radu->WorldPosition()) + glm::vec2(0, 0.5f);
+    driver.Down(1, Pixel(from));
+    for (int i = 1; i <= 20; ++i) {
+        driver.Move(1, Pixel(from + (doorAt - from) * (i / 20.0f) + glm::vec2(0, -0.15f)));
+    }
+    driver.Wait(0.3);
+    if (!area->IsDoorOpen()) {
+        driver.Up(1);
+        return Fail("the door did not open for Radu");
+    }
+    driver.Stage("04-door-opens-for-radu");
+    for (int i = 1; i <= 20; ++i) {
+        driver.Move(1, Pixel(doorAt + glm::vec2(0.12f * i, -0.05f * i)));
+    }
+    driver.Up(1);
+    driver.Wait(0.5);
+    if (area->IsDoorOpen()) {
+        return Fail("the door stayed open when Radu left");
+    }
+    glm::vec2 raduAt = glm::vec2(radu->WorldPosition());
+
+    // A tap makes the building wobble.
+    driver.Tap("CarShop/Building");
+    driver.Wait(0.2);
+    driver.Stage("05-shop-wobbles");
+
+    // Opened again, the town has everyone where they were left.
+    SceneManager::Get().LoadNow("Map");
+    driver.Wait(1);
+    Node* tolvoAgain = driver.Find("Draggables/Tolvo");
+    Node* raduAgain = driver.Find("Draggables/Radu");
+    if (!tolvoAgain || glm::length(glm::vec2(tolvoAgain->WorldPosition()) - swim) > 0.1f) {
+        return Fail("Tolvo was not where he was left");
+    }
+    if (!raduAgain || glm::length(glm::vec2(raduAgain->WorldPosition()) - raduAt) > 0.1f) {
+        return Fail("Radu was not where he was left");
+    }
+    driver.Stage("06-after-a-restart");
+    // The whole town, from far above.
+    Camera::Main()->SetOrthographicSize(15);
+    Camera::Main()->GetNode().SetWorldPosition({0, 0, -10});
+    driver.Wait(0.1);
+    driver.Stage("07-whole-town");
+    return true;
+}
+
+}  // namespace
+
+void RegisterTownPlayer() {
+    Players::Register("Town", Play);
+}
+
+}  // namespace Tolvo::Drive
