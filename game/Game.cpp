@@ -103,7 +103,9 @@ bool Game::Start(std::string& problem) {
 
     sound.Open();
     sound.MakeMain();
-    SoundName::exists = [this](const std::string& name) { return sound.HasGroup(name); };
+    SoundName::exists = [this](const std::string& name) {
+        return sound.HasGroup(name) || sound.HasPlaylist(name);
+    };
     if (std::filesystem::exists(root + "/app/sounds.yaml")) {
         sound.LoadBank(root + "/app/sounds.yaml", root);
     }

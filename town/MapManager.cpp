@@ -65,7 +65,12 @@ Routine MapManager::PlayingIntroMusic() {
     if (!report) {
         co_return;
     }
-    sound.Play(BackgroundMusic);
+    // The town's music is a playlist that loops; a group plays as one.
+    if (sound.HasPlaylist(BackgroundMusic)) {
+        sound.StartPlaylist(BackgroundMusic);
+    } else {
+        sound.Play(BackgroundMusic);
+    }
 }
 
 void MapManager::ActivateStarAnimation(Node& parentObject) {

@@ -87,6 +87,7 @@ public:
     /// Whether a loaded bank has a group of that name; asks without a warning
     /// (for the scene loader, which reports unknown names with their line).
     bool HasGroup(std::string_view group) const { return groups.contains(group); }
+    bool HasPlaylist(std::string_view name) const { return playlists.contains(name); }
     /// Whether any voice of the group plays now (a delayed one only once it starts).
     bool IsPlaying(std::string_view group) const;
     /// Whether the voice plays now: from its start until its length has passed.
