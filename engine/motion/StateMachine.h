@@ -59,7 +59,9 @@ struct StateMachineData {
 class StateMachine : public Component {
 public:
     static void Describe(Type<StateMachine>& type) {
-        type.Setting("machine", &StateMachine::machineName).Setting("speed", &StateMachine::speed);
+        type.Setting("machine", &StateMachine::machineName)
+            .Setting("speed", &StateMachine::speed)
+            .Handler("SetTrigger", &StateMachine::SetTrigger);
     }
 
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/motion/StateMachine.h"
 #include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/SoundTrigger.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Types.h"
@@ -46,6 +47,7 @@ void RegisterEngineTypes() {
     Types::Register<Button>("Button");
     Types::Register<ScrollRect>("ScrollRect");
     Types::Register<VideoPlayer>("VideoPlayer");
+    Types::Register<SoundTrigger>("SoundTrigger");
     Types::Register<SkeletonAnimation>("SkeletonAnimation");
     Types::Register<SkeletonGraphic>("SkeletonGraphic");
     Types::Register<StateMachine>("StateMachine");

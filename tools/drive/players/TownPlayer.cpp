@@ -131,10 +131,38 @@ bool Play(Driver& driver) {
     }
     glm::vec2 raduAt = glm::vec2(radu->WorldPosition());
 
+    // Vuve gets a drink: it sticks to her, and she is glad of it.
+    Camera::Main()->GetNode().SetWorldPosition({-14, 2, -10});
+    driver.Wait(0.2);
+    Node* vuve = driver.Find("Draggables/Vuve");
+    Node* drink = driver.Find("Gifts/Drink");
+    if (!vuve || !drink) {
+        return Fail("no Vuve or no drink");
+    }
+    size_t heard = driver.SoundsHeard().size();
+    driver.DragAt(Pixel(glm::vec2(drink->WorldPosition()) + glm::vec2(0, 0.2f)),
+                  Pixel(glm::vec2(vuve->WorldPosition()) + glm::vec2(0, 0.3f)), 0.8f);
+    driver.Wait(0.5);
+    auto* vuveBase = vuve->GetComponent<Map::CharacterBase>();
+    if (drink->Parent() != vuve || vuveBase->ParentedObjects().empty()) {
+        return Fail("the drink did not stick to Vuve");
+    }
+    bool glad = false;
+    for (size_t i = heard; i < driver.SoundsHeard().size(); ++i) {
+        glad = glad || driver.SoundsHeard()[i].rfind("TownDrink", 0) == 0;
+    }
+    if (!glad) {
+        return Fail("Vuve made no sound for her drink");
+    }
+    driver.Stage("05-vuve-has-a-drink");
+    glm::vec2 drinkAt = glm::vec2(drink->WorldPosition());
+
     // A tap makes the building wobble.
+    Camera::Main()->GetNode().SetWorldPosition({-3, -3.5f, -10});
+    driver.Wait(0.2);
     driver.Tap("CarShop/Building");
     driver.Wait(0.2);
-    driver.Stage("05-shop-wobbles");
+    driver.Stage("06-shop-wobbles");
 
     // Opened again, the town has everyone where they were left.
     SceneManager::Get().LoadNow("Map");
@@ -147,12 +175,16 @@ bool Play(Driver& driver) {
     if (!raduAgain || glm::length(glm::vec2(raduAgain->WorldPosition()) - raduAt) > 0.1f) {
         return Fail("Radu was not where he was left");
     }
-    driver.Stage("06-after-a-restart");
+    Node* drinkAgain = driver.Find("Draggables/Vuve/Drink");
+    if (!drinkAgain || glm::length(glm::vec2(drinkAgain->WorldPosition()) - drinkAt) > 0.1f) {
+        return Fail("Vuve's drink was not with her again");
+    }
+    driver.Stage("07-after-a-restart");
     // The whole town, from far above.
     Camera::Main()->SetOrthographicSize(15);
     Camera::Main()->GetNode().SetWorldPosition({0, 0, -10});
     driver.Wait(0.1);
-    driver.Stage("07-whole-town");
+    driver.Stage("08-whole-town");
     return true;
 }
 
