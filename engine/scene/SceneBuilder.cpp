@@ -332,6 +332,14 @@ public:
             }
             for (auto s = settings.begin(); s != settings.end(); ++s) {
                 std::string name = s->first.as<std::string>();
+                if (name == "enabled" && !info->FindSetting(name)) {
+                    // Every component can start switched off.
+                    bool enabled = true;
+                    if (Codec<bool>::Read(s->second, context, enabled)) {
+                        component->SetEnabled(enabled);
+                    }
+                    continue;
+                }
                 const SettingInfo* setting = info->FindSetting(name);
                 if (!setting) {
                     context.Error(s->first, key + " has no setting '" + name + "'");

@@ -11,6 +11,7 @@
 #include "save/DataManager.h"
 #include "town/CameraMove.h"
 #include "town/TownTypes.h"
+#include "town/characters/CharacterBase.h"
 #include "town/vehicles/CarBase.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,21 @@ TEST_F(Cars, ADraggedCarDrivesTheRoadsTurnsItsViewAndIsSavedOnceStopped) {
     EXPECT_FALSE(At("Things/TownCar/Side").ActiveSelf());
     EventSystem::Get().FingerUp(2, ScreenOf({0, 7}));
     Run(0.5f);
+}
+
+TEST_F(Cars, ACarStopsForACharacterOnTheRoad) {
+    Node& car = At("Things/TownCar");
+    At("Things/Walker/CarBlocker").GetComponent<Map::CarBlocker>()->ToggleActive(true);
+    EventSystem::Get().FingerDown(1, ScreenOf({0, 0}));
+    Run(frame);
+    for (float x = 0.3f; x <= 6; x += 0.3f) {
+        EventSystem::Get().FingerMove(1, ScreenOf({x, 0}));
+        Run(0.15f);
+    }
+    EXPECT_LT(car.WorldPosition().x, 4 - 0.4f) << "it drove into the character";
+    EXPECT_GT(car.WorldPosition().x, 2) << "it did not drive up to the character";
+    EventSystem::Get().FingerUp(1, ScreenOf({6, 0}));
+    Run(frame);
 }
 
 TEST_F(Cars, AFingerTooFarAheadMakesTheCarLetGo) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 #include "save/DataManager.h"
 #include "save/StoreCall.h"
+#include "town/characters/CharacterBase.h"
 #include "town/shops/CarShopMap.h"
 
 #include <cmath>
@@ -68,8 +69,11 @@ void CarBase::OnDragging(PointerEventData& eventData) {
     if (!agent) {
         return;
     }
-    if (agent->RemainingDistance() < maximumMovementDistance) {
-        agent->SetDestination({worldPosition.x, worldPosition.y + dragOffsetY});
+    glm::vec2 target{worldPosition.x, worldPosition.y + dragOffsetY};
+    if (IsBlockedAhead(target)) {
+        agent->Stop();  // waits for the character on the road; the finger may lead it round
+    } else if (agent->RemainingDistance() < maximumMovementDistance) {
+        agent->SetDestination(target);
     } else {
         agent->Stop();
         isDragging = false;
@@ -82,8 +86,30 @@ void CarBase::OnDragEnded(PointerEventData&) {
     }
 }
 
+bool CarBase::IsBlockedAhead(glm::vec2 toward) const {
+    glm::vec2 at = glm::vec2(GetNode().WorldPosition());
+    glm::vec2 way = toward - at;
+    float length = glm::length(way);
+    if (length < 1e-4f) {
+        return false;
+    }
+    constexpr float lookAhead[] = {0.35f, 0.7f};  // world units in front of the car
+    for (float distance : lookAhead) {
+        glm::vec2 probe = at + way / length * std::min(distance, length);
+        for (Collider* hit : Physics2D::OverlapPointAll(probe)) {
+            if (hit->Enabled() && hit->GetNode().GetComponent<CarBlocker>()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void CarBase::LateUpdate() {
     glm::vec2 position = glm::vec2(GetNode().WorldPosition());
+    if (isDragging && navAgent && navAgent->HasPath() && IsBlockedAhead(navAgent->Destination())) {
+        navAgent->Stop();
+    }
     if (isDragging || isWashing || isFueling) {
         spriteSwapTime += Clock::DeltaTime();
         if (Collider* road = Physics2D::OverlapPoint(position, roadLayerMask);

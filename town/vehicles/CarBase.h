@@ -55,6 +55,8 @@ protected:
     void OnDragging(Engine::PointerEventData& eventData) override;
     void OnDragEnded(Engine::PointerEventData& eventData) override;
     virtual void SetOrientation(bool isHorizontal);
+    /// Whether a character stands on the road just ahead towards a point.
+    bool IsBlockedAhead(glm::vec2 toward) const;
     virtual glm::vec2 LoadPosition();
     virtual void SavePosition();
     /// Moves along straight tweens through points, then calls back.
