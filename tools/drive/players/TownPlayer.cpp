@@ -188,10 +188,29 @@ bool Play(Driver& driver) {
     return true;
 }
 
+/// The whole town, without the exit, as the main menu's map shows it: run at
+/// the town's own shape (48 by 30 units, 1600x1000) with --shots DIR; the
+/// picture is DIR/town-map.png.
+bool MapPicture(Driver& driver) {
+    if (driver.SceneName() != "Map") {
+        return Fail("start the town with --scene Map");
+    }
+    driver.Wait(0.5);
+    if (Node* exit = driver.Find("TownSystems/ExitCanvas")) {
+        exit->SetActive(false);
+    }
+    Camera::Main()->SetOrthographicSize(15);
+    Camera::Main()->GetNode().SetWorldPosition({0, 0, -10});
+    driver.Wait(0.1);
+    driver.Stage("town-map");
+    return true;
+}
+
 }  // namespace
 
 void RegisterTownPlayer() {
     Players::Register("Town", Play);
+    Players::Register("TownMapPicture", MapPicture);
 }
 
 }  // namespace Tolvo::Drive
