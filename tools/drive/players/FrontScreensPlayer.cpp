@@ -50,20 +50,32 @@ std::string DigitsShown(Driver& driver) {
 }
 
 bool Intro(Driver& driver) {
-    // On the first start the intro is asked for by itself; until the intro
-    // video is made, its panel closes again at once.
-    if (!driver.WaitUntil([&] { return !driver.IsShown("MenuCanvas/VideoPanel"); }, 2)) {
-        return Fail("the intro panel of the first start did not close");
+    // On the first start the intro plays by itself and its panel closes
+    // when it has ended.
+    if (!driver.WaitUntil([&] { return driver.IsShown("MenuCanvas/VideoPanel"); }, 2)) {
+        return Fail("the intro did not open on the first start");
+    }
+    driver.Wait(8);
+    driver.Stage("03-intro-plays");
+    if (!driver.WaitUntil([&] { return !driver.IsShown("MenuCanvas/VideoPanel"); }, 20)) {
+        return Fail("the intro panel of the first start did not close after its video");
     }
     if (!AppServices::Store().Load<bool>("isIntroVideoShown", "", false, StoreSettings::Preferences())) {
         return Fail("the first start was not recorded");
     }
+    // Asked for again, it plays until its way out is tapped.
     if (!driver.Tap("MenuCanvas/GrownUps/Intro/Button")) {
         return Fail("the intro button cannot be tapped");
     }
-    driver.Wait(0.6);
-    if (driver.IsShown("MenuCanvas/VideoPanel")) {
-        return Fail("the intro panel stayed open without its video");
+    if (!driver.WaitUntil([&] { return driver.IsShown("MenuCanvas/VideoPanel"); }, 2)) {
+        return Fail("the intro button did not open the intro");
+    }
+    driver.Wait(2.5);
+    if (!driver.Tap("MenuCanvas/VideoPanel/Exit")) {
+        return Fail("the intro's way out cannot be tapped");
+    }
+    if (!driver.WaitUntil([&] { return !driver.IsShown("MenuCanvas/VideoPanel"); }, 2)) {
+        return Fail("the intro's way out did not close it");
     }
     Node* button = driver.Find("MenuCanvas/GrownUps/Intro/Button");
     if (!button || button->LocalScale().x > 1.01f) {
@@ -193,7 +205,13 @@ bool Reset(Driver& driver) {
     }
     driver.Wait(0.5);
     driver.Stage("09-reset-to-town");
-    // The town itself is not there yet: stop before it would be loaded.
+    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 4)) {
+        return Fail("the reset did not open the town");
+    }
+    if (!driver.WaitUntil([&] { return !driver.IsShown("LoadingCanvas"); }, 4)) {
+        return Fail("the loading screen stayed over the town");
+    }
+    driver.Stage("10-town");
     return true;
 }
 
