@@ -67,3 +67,17 @@ glm::vec2 KitFixture::ScreenOf(const std::string& path) const {
 }
 
 }  // namespace Tolvo::Tests
+
+namespace Tolvo::Tests {
+
+glm::vec2 KitFixture::CentreOf(const std::string& path) const {
+    Engine::Node* node = Find(path);
+    EXPECT_NE(node, nullptr) << path;
+    if (!node) {
+        return {0, 0};
+    }
+    auto corners = node->WorldCorners();
+    return (corners[0] + corners[2]) * 0.5f;
+}
+
+}  // namespace Tolvo::Tests

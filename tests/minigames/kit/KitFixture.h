@@ -85,6 +85,8 @@ protected:
 
     /// A node's place on the screen.
     glm::vec2 ScreenOf(const std::string& path) const;
+    /// The middle of a node's rectangle on the screen.
+    glm::vec2 CentreOf(const std::string& path) const;
     template <class T>
     T& Get(const std::string& path) const {
         Engine::Node* node = Find(path);
