@@ -50,9 +50,10 @@ public:
     bool IsLockedPosition() const { return isLockedPosition; }
     float DragPositionYOffset() const { return dragPositionYOffset; }
     float RaycastMovementY() const { return raycastMovementY; }
-    virtual void OnObjectStanding() {}
 
 protected:
+    /// Runs whenever the piece comes to rest.
+    virtual void OnObjectStanding() {}
     void Awake() override;
     void OnEnable() override;
 

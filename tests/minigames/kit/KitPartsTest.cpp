@@ -11,6 +11,7 @@
 #include "minigames/kit/AnimationEnd.h"
 #include "minigames/kit/DoorOut.h"
 #include "minigames/kit/DraggableCharacter.h"
+#include "minigames/kit/MascotAnimator.h"
 #include "minigames/kit/MusicPlayer.h"
 #include "minigames/kit/PulseInTurn.h"
 #include "minigames/kit/PulsingImage.h"
@@ -43,6 +44,15 @@ public:
     }
     Ref<SkeletonPlayer> character;
     int wentOn = 0;
+};
+
+/// A mascot whose reactions a test starts, each with what follows it.
+class TestMascot : public MascotAnimator {
+public:
+    static void Describe(Type<TestMascot>& type) { DescribeBase(type); }
+    void Cheer(const std::string& reaction, int* followed) {
+        React(reaction, "[None]", [followed] { ++*followed; });
+    }
 };
 
 class TestCharacterspot : public Characterspot {
@@ -81,6 +91,11 @@ const char* partsScene = R"(      - {name: Probe, ExitProbe: {}}
         size: [400, 500]
         SkeletonGraphic: {character: cast/tolvo, animation: idle}
         CheerFlow: {character: Canvas/Zaruz}
+      - name: Radu
+        at: [-600, -300]
+        size: [400, 500]
+        SkeletonGraphic: {character: cast/tolvo, animation: idle}
+        TestMascot: {idleAnimation: idle}
       - name: Bed
         at: [500, -300]
         size: [300, 300]
@@ -107,6 +122,7 @@ protected:
         Register<ExitProbe>("ExitProbe");
         Register<CheerFlow>("CheerFlow");
         Register<TestCharacterspot>("TestCharacterspot");
+        Register<TestMascot>("TestMascot");
         Register<TestCharacter>("TestCharacter");
     }
     void SetUp() override { StartCanvas(partsScene); }
@@ -177,6 +193,23 @@ TEST_F(KitParts, AFlowWaitingForACheerGoesOnWhenTheCheerEndsOrIsReplaced) {
     EXPECT_FALSE(playing.await_ready());
     WaitUntilDone missing = AnimationEnd::Of(zaruz, TrackEntry());
     EXPECT_TRUE(missing.await_ready()) << "an animation the character lacks holds nothing up";
+}
+
+TEST_F(KitParts, WhatFollowsAReactionHappensAlsoWhenANewerOneCutsItShort) {
+    auto& radu = Get<TestMascot>("Canvas/Radu");
+    auto& skeleton = Get<SkeletonGraphic>("Canvas/Radu");
+    int afterCheer = 0;
+    int afterWave = 0;
+    radu.Cheer("tap-happy", &afterCheer);
+    Run(0.2);
+    radu.Cheer("tap-wave", &afterWave);
+    Run(0.1);
+    EXPECT_EQ(afterCheer, 1) << "the flow after the cheer goes on";
+    EXPECT_EQ(skeleton.CurrentName(), "tap-wave") << "the cut-short cheer does not set the idle";
+    ASSERT_TRUE(RunUntil([&] { return afterWave == 1; }, 10));
+    EXPECT_EQ(skeleton.CurrentName(), "idle");
+    EXPECT_EQ(afterCheer, 1);
+    EXPECT_EQ(Problems(), "");
 }
 
 TEST_F(KitParts, ACharacterRefusedByAnOccupiedSpotFallsAndTheSpotKeepsItsOwn) {
