@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Canvas.h"
+#include "minigames/kit/Spawnspot.h"
 
 #include <algorithm>
 
@@ -89,6 +90,18 @@ void DraggableObject::FollowFinger(const PointerEventData& data) {
     // On a screen-space canvas the finger's screen point is the world point.
     glm::vec2 world = OnScreen({data.position.x, data.position.y + dragPositionYOffset});
     GetNode().SetWorldPosition({world.x, world.y, 0});
+}
+
+void DraggableObject::SettleOnSpawnspot(Spawnspot& spot) {
+    SetParent(spot.GetNode());
+    glm::vec2 at = spot.GetSpawnPosition();
+    SetWorldPosition({at.x, at.y, 0}, 0);
+    if (spot.IsChangingPivot()) {
+        SetPivotPoint(spot.GetObjectPlacedPivot());
+    }
+    SetZRotation(spot.GetObjectPlacedZRotation());
+    isInteractive = true;
+    isInteractionChangeAllowed = true;
 }
 
 void DraggableObject::ReturnWhereLifted() {

@@ -12,6 +12,8 @@
 
 namespace Tolvo::Minigames {
 
+class Spawnspot;
+
 class DraggableObject : public Engine::Component,
                         public Engine::BeginDragHandler,
                         public Engine::DragHandler,
@@ -64,6 +66,9 @@ protected:
     /// The point the spot probes of a drag look at: the finger, raised by the
     /// piece's offsets.
     glm::vec2 ProbePoint(const Engine::PointerEventData& data) const;
+    /// Puts the piece on its spawn spot as it rests there (placed pivot and
+    /// turn) and lets it be dragged from then on.
+    void SettleOnSpawnspot(Spawnspot& spot);
     /// Puts the piece back under the node and at the place its last drag took
     /// it from: the way home of a piece that has no spawn spot yet.
     void ReturnWhereLifted();

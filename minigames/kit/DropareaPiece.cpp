@@ -21,15 +21,7 @@ void DropareaPiece::Awake() {
 
 void DropareaPiece::SetSpawnSpot(Spawnspot& spot) {
     spawnSpot = Ref<Spawnspot>(spot);
-    SetParent(spot.GetNode());
-    glm::vec2 at = spot.GetSpawnPosition();
-    SetWorldPosition({at.x, at.y, 0}, 0);
-    if (spot.IsChangingPivot()) {
-        SetPivotPoint(spot.GetObjectPlacedPivot());
-    }
-    SetZRotation(spot.GetObjectPlacedZRotation());
-    isInteractive = true;
-    isInteractionChangeAllowed = true;
+    SettleOnSpawnspot(spot);
 }
 
 void DropareaPiece::SetLayer(int layer) {

@@ -17,15 +17,7 @@ void DropspotPiece::Awake() {
 
 void DropspotPiece::SetSpawnSpot(Spawnspot& spot) {
     spawnSpot = Ref<Spawnspot>(spot);
-    SetParent(spot.GetNode());
-    glm::vec2 at = spot.GetSpawnPosition();
-    SetWorldPosition({at.x, at.y, 0}, 0);
-    if (spot.IsChangingPivot()) {
-        SetPivotPoint(spot.GetObjectPlacedPivot());
-    }
-    SetZRotation(spot.GetObjectPlacedZRotation());
-    isInteractive = true;
-    isInteractionChangeAllowed = true;
+    SettleOnSpawnspot(spot);
 }
 
 Dropspot* DropspotPiece::ProbeDropspot(glm::vec2 point) {
@@ -36,12 +28,7 @@ Dropspot* DropspotPiece::ProbeDropspot(glm::vec2 point) {
 
 void DropspotPiece::OnDragStarted(PointerEventData&) {
     if (Dropspot* spot = hoverOverDropspot.Get()) {
-        isOnDropspot = false;
-        spot->RemovePiece(nullptr);
-        spot->DraggableHoveringOver(*this);
-        if (spot->IsChangingPivot()) {
-            SetPivotPoint(spot->GetObjectTakenPivot());
-        }
+        LiftFromDropspot(*spot);
         SetZRotation(spot->IsManuallyChangingZRotation() ? spot->GetObjectPlacedZRotation()
                                                          : spot->GetObjectTakenZRotation());
         return;
@@ -52,6 +39,15 @@ void DropspotPiece::OnDragStarted(PointerEventData&) {
             SetPivotPoint(spot->GetObjectTakenPivot());
         }
         SetZRotation(spot->GetObjectTakenZRotation());
+    }
+}
+
+void DropspotPiece::LiftFromDropspot(Dropspot& spot) {
+    isOnDropspot = false;
+    spot.RemovePiece(nullptr);
+    spot.DraggableHoveringOver(*this);
+    if (spot.IsChangingPivot()) {
+        SetPivotPoint(spot.GetObjectTakenPivot());
     }
 }
 

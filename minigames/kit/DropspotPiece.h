@@ -36,6 +36,9 @@ protected:
     void OnDragEnded(Engine::PointerEventData& data) override;
     virtual void ReturnToSpawnPoint();
     void SetImageVisible(bool isVisible);
+    /// The spot lets go of the lifted piece, which still hovers over it, and
+    /// the piece takes the spot's taken pivot.
+    void LiftFromDropspot(Dropspot& spot);
     /// The spot under a world point, or none.
     Dropspot* ProbeDropspot(glm::vec2 point);
 

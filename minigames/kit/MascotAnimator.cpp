@@ -26,7 +26,8 @@ void MascotAnimator::React(const AnimationReference& reaction, const SoundName& 
 Routine MascotAnimator::Reaction(TrackEntry entry, std::function<void()> then) {
     WaitUntilDone end = AnimationEnd::Of(*thisAnimator, entry);
     co_await end;
-    if (SkeletonPlayer* player = thisAnimator.Get(); player && entry && player->Current().Id() == entry.Id()) {
+    if (SkeletonPlayer* player = thisAnimator.Get();
+        player && entry && player->Current().Id() == entry.Id()) {
         IdlingAnimation();
     }
     if (then) {

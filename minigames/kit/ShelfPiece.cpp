@@ -6,12 +6,7 @@ using namespace Engine;
 
 void ShelfPiece::OnDragStarted(PointerEventData&) {
     if (Dropspot* spot = hoverOverDropspot.Get()) {
-        isOnDropspot = false;
-        spot->RemovePiece(nullptr);
-        spot->DraggableHoveringOver(*this);
-        if (spot->IsChangingPivot()) {
-            SetPivotPoint(spot->GetObjectTakenPivot());
-        }
+        LiftFromDropspot(*spot);
         return;
     }
     if (Spawnspot* spot = spawnSpot.Get()) {
