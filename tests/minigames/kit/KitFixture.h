@@ -40,9 +40,21 @@ public:
     int asked = 0;
 };
 
+/// A piece that, when told to, comes to rest on the spot it is placed on, as
+/// a falling shop piece does.
 class TestPiece : public Minigames::DropspotPiece {
 public:
-    static void Describe(Engine::Type<TestPiece>& type) { DescribeBase(type); }
+    static void Describe(Engine::Type<TestPiece>& type) {
+        DescribeBase(type);
+        type.Setting("standsOnSpot", &TestPiece::standsOnSpot);
+    }
+    void PlaceOnDropSpot() override {
+        DropspotPiece::PlaceOnDropSpot();
+        if (standsOnSpot) {
+            SetObjectStanding(true);
+        }
+    }
+    bool standsOnSpot = false;
 };
 
 /// An area that counts the pieces lying in it.

@@ -257,7 +257,12 @@ TEST_F(KitParts, HoldersPulseUntilStoppedAndCardsPulseInTurn) {
     EXPECT_NEAR(Find("Canvas/Card2")->LocalScale().x, 1, 0.001);
 }
 
-TEST_F(KitParts, AShelfSlidesInLongerForALongerRow) {
+TEST_F(KitParts, AShelfSlidesInLongerForALongerRowAndTellsTheScene) {
+    struct Listener : Object {
+        std::vector<bool> heard;
+        void Hear(bool isMoving) { heard.push_back(isMoving); }
+    } listener;
+    EventManager::ShelfMoving.Add(listener, &Listener::Hear);
     struct Case {
         float rowWidth;
         float seconds;
@@ -275,7 +280,13 @@ TEST_F(KitParts, AShelfSlidesInLongerForALongerRow) {
         auto& slide = shelf.AddComponent<AnimateScrollContent>();
         shelf.SetActive(true);
         EXPECT_FLOAT_EQ(slide.ScrollTime(), c.seconds) << c.rowWidth;
+        EXPECT_EQ(listener.heard, std::vector<bool>{true});
+        ASSERT_TRUE(RunUntil([&] { return listener.heard.size() == 2; }, c.seconds + 0.2)) << c.rowWidth;
+        EXPECT_FALSE(listener.heard.back());
+        EXPECT_NEAR(row.LocalPosition().x, 0, 0.01);
+        listener.heard.clear();
     }
+    EventManager::ShelfMoving.Remove(listener, &Listener::Hear);
 }
 
 }  // namespace Tolvo::Tests

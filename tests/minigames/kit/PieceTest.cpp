@@ -3,6 +3,7 @@
 
 #include "app/EventManager.h"
 #include "engine/scene/Node.h"
+#include "minigames/kit/FallingBehaviour.h"
 #include "tests/minigames/kit/KitFixture.h"
 
 namespace Tolvo::Tests {
@@ -24,6 +25,11 @@ const char* spotsScene = R"(      - name: Home
         TestSpawnspot: {}
         children:
           - {name: Piece, size: [200, 200], Image: {}, TestPiece: {}}
+      - name: Home3
+        at: [200, -500]
+        TestSpawnspot: {}
+        children:
+          - {name: Piece, size: [200, 200], Image: {}, TestPiece: {isLockedPosition: true}}
       - name: SpotA
         at: [0, 300]
         size: [300, 300]
@@ -38,6 +44,14 @@ const char* spotsScene = R"(      - name: Home
         TestDropspot: {placeholderImage: Canvas/SpotB/Outline}
         children:
           - {name: Outline, size: [300, 300], Image: {raycastTarget: false}}
+      - name: Floor
+        at: [0, -700]
+        size: [2000, 40]
+        BoxCollider2D: {size: [2000, 40]}
+      - {name: FallerA, at: [0, 600], size: [100, 100], TestPiece: {},
+         FallingBehaviour: {floorCollider: Canvas/Floor}, DropspotFallBehaviour: {}}
+      - {name: FallerB, at: [600, 600], size: [100, 100], TestPiece: {standsOnSpot: true},
+         FallingBehaviour: {floorCollider: Canvas/Floor}, DropspotFallBehaviour: {}}
 )";
 
 }  // namespace
@@ -175,6 +189,41 @@ TEST_F(SpotPieces, ADraggedPieceStaysOnTheScreenAtItsEdges) {
     EXPECT_GE(at.y, 0);
     Release();
     EXPECT_EQ(Piece().GetNode().Parent()->Name(), "Home");
+}
+
+TEST_F(SpotPieces, AFallingPieceLandsInAnEmptySpotItPassesAndPassesAnOccupiedOne) {
+    Drag(Home(), A());
+    auto& fallerA = Get<TestPiece>("Canvas/FallerA");
+    auto& fallerB = Get<TestPiece>("Canvas/FallerB");
+    fallerA.SetObjectStanding(false);
+    fallerB.SetObjectStanding(false);
+    ASSERT_TRUE(RunUntil([&] { return fallerA.IsStanding(); }, 5)) << "A is taken: on to the floor";
+    EXPECT_EQ(SpotA().PlacedPiece(), &Piece());
+    EXPECT_EQ(SpotB().PlacedPiece(), &fallerB);
+    EXPECT_TRUE(fallerB.IsOnDropspot());
+    EXPECT_EQ(glm::vec2(fallerB.GetNode().WorldPosition()), B());
+}
+
+TEST_F(SpotPieces, ALockedPieceStaysPutWhenDraggedButStillHearsTheStart) {
+    glm::vec2 home3 = middle + glm::vec2(200, -500);
+    Get<TestPiece>("Canvas/Home3/Piece").SetSpawnSpot(Get<TestSpawnspot>("Canvas/Home3"));
+    glm::vec3 before = Find("Canvas/Home3/Piece")->WorldPosition();
+    Press(home3);
+    MoveTo(home3 + glm::vec2(0, 100));
+    MoveTo(home3 + glm::vec2(0, 200));
+    ASSERT_NE(Find("Canvas/Home3/Piece"), nullptr) << "not moved under the canvas";
+    EXPECT_EQ(Find("Canvas/Home3/Piece")->WorldPosition(), before);
+    EXPECT_EQ(Get<TestSpawnspot>("Canvas/Home3").taken, 1);
+    Release();
+}
+
+TEST_F(SpotPieces, AProbeAtTheCentreFindsASpotUnderThePiecesMiddle) {
+    // A piece hung from its top edge: its pivot lies 100 above its middle.
+    Piece().SetPivotPoint({0.5f, 1});
+    Piece().SetRaycastAtCenter();
+    EXPECT_FLOAT_EQ(Piece().RaycastMovementY(), -100);
+    Drag(Home(), A() + glm::vec2(0, 100));
+    EXPECT_TRUE(SpotA().IsPiecePlaced());
 }
 
 TEST_F(SpotPieces, PivotAndTurnHelpersLeaveAPieceAsItIsWhenNothingChanges) {
