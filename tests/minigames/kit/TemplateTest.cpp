@@ -64,7 +64,10 @@ protected:
         std::filesystem::create_directory_symlink(std::filesystem::path(TOLVO_SOURCE_DIR) / "assets/kit",
                                                   assets / "kit");
         Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", "kit");
+        OpenSound({"kit/sounds.yaml"});
+        SoundName::exists = [this](const std::string& name) { return sound.HasGroup(name); };
     }
+    ~KitTemplates() override { SoundName::exists = nullptr; }
     void SetUp() override { StartCanvas(templatesScene); }
     TemplateProbe& Probe() const { return Get<TemplateProbe>("Canvas/Probe"); }
 };
@@ -112,6 +115,7 @@ TEST_F(KitTemplates, ThePurseHandsOutItsCoinsAndAFullDrawerIsPaid) {
     Run(1.5);
     EXPECT_TRUE(paid);
     EXPECT_EQ(Problems(), "");
+    EXPECT_TRUE(sound.IsPlaying("TillBell")) << "the till rings as its drawer shuts";
     EventManager::CoinPaymentSucessfull.Remove(listener, &Listener::Paid);
 }
 
