@@ -39,6 +39,10 @@ void AnimateScrollContent::OnEnable() {
     if (!row) {
         return;
     }
+    // The row may be switched on after this step: size it to its pieces first.
+    if (auto* layout = row->GetComponent<HorizontalLayoutGroup>()) {
+        layout->Arrange();
+    }
     contentWidthSize = row->GetRect().width + scrollOutCoeficient;
     scrollTime = ScrollTimeFor(contentWidthSize);
     EventManager::SetShelfMoving(true);

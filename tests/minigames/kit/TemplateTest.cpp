@@ -5,6 +5,7 @@
 #include "app/EventManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "minigames/kit/AnimateScrollContent.h"
 #include "minigames/kit/CashMachine.h"
 #include "minigames/kit/CoinBase.h"
 #include "minigames/kit/DoorOut.h"
@@ -40,7 +41,8 @@ const char* templatesScene = R"(      - {name: Probe, TemplateProbe: {}}
       - template: kit/shelf
         with:
           pieces:
-            - name: Home1
+            - name: "Home${n}"
+              each: [{n: 1}, {n: 2}, {n: 3}, {n: 4}, {n: 5}]
               size: [200, 200]
               TestSpawnspot: {}
               children: [{name: Piece, size: [180, 180], Image: {sprite: kit/coin}, TestShelfAreaPiece: {}}]
@@ -76,6 +78,9 @@ TEST_F(KitTemplates, LoadWithNothingLogged) {
     Run(1);
     EXPECT_EQ(Problems(), "");
     EXPECT_NE(Find("Canvas/Shelf/Row/Home1/Piece"), nullptr);
+    EXPECT_FLOAT_EQ(Find("Canvas/Shelf/Row")->GetRect().width, 1320) << "the row fits its pieces and margins";
+    EXPECT_FLOAT_EQ(Get<AnimateScrollContent>("Canvas/Shelf").ScrollTime(), 1.2f)
+        << "timed by the row's width as the shelf came on";
     EXPECT_NE(Find("Canvas/Till/Purse/Slot4/Coin"), nullptr);
 }
 
