@@ -226,7 +226,7 @@ TEST_F(SpotPieces, AProbeAtTheCentreFindsASpotUnderThePiecesMiddle) {
     EXPECT_TRUE(SpotA().IsPiecePlaced());
 }
 
-TEST_F(SpotPieces, PivotAndTurnHelpersLeaveAPieceAsItIsWhenNothingChanges) {
+TEST_F(SpotPieces, TheSamePivotOrNoTurnLeavesAPieceAsItIs) {
     Node& node = Piece2().GetNode();
     glm::vec3 before = node.WorldPosition();
     Piece2().SetPivotPoint(node.Layout().pivot);
