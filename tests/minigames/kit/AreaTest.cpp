@@ -54,6 +54,29 @@ const char* areaScene = R"(      - name: Area
                     Image: {}
                     BoxCollider2D: {size: [200, 200]}
                     TestShelfAreaPiece: {}
+      - name: Shelf2
+        at: [-600, -350]
+        size: [600, 300]
+        Image: {}
+        ScrollRect: {content: Canvas/Shelf2/Row, vertical: false, movementType: Unrestricted}
+        ShelfMover: {}
+        children:
+          - name: Row
+            size: [600, 300]
+            children:
+              - name: HomeA
+                at: [-120, 0]
+                TestSpawnspot: {isManuallyChangingPivot: true, takenDraggablePivot: [0.5, 0]}
+                children: [{name: Piece, size: [200, 200], Image: {}, TestShelfPiece: {}}]
+              - name: HomeB
+                at: [120, 0]
+                TestSpawnspot: {}
+                children: [{name: Piece, size: [200, 200], Image: {}, TestShelfPiece: {}}]
+      - name: ShelfSpot
+        at: [-700, 0]
+        size: [300, 300]
+        BoxCollider2D: {size: [300, 300], layer: Dropspot}
+        TestDropspot: {}
       - name: Floor
         at: [0, -700]
         size: [1000, 40]
@@ -80,6 +103,9 @@ protected:
         Get<TestAreaPiece>("Canvas/Home2/Piece").SetSpawnSpot(Get<TestSpawnspot>("Canvas/Home2"));
         Get<TestShelfAreaPiece>("Canvas/Shelf/Row/ShelfHome/Piece")
             .SetSpawnSpot(Get<TestSpawnspot>("Canvas/Shelf/Row/ShelfHome"));
+        for (const char* home : {"Canvas/Shelf2/Row/HomeA", "Canvas/Shelf2/Row/HomeB"}) {
+            Get<TestShelfPiece>(std::string(home) + "/Piece").SetSpawnSpot(Get<TestSpawnspot>(home));
+        }
         Frame();
     }
     TestArea& Area() const { return Get<TestArea>("Canvas/Area"); }
@@ -162,6 +188,36 @@ TEST_F(AreaPieces, AShelfPieceLeftUpwardsIsPulledOutAndACancelledLiftKeepsItCoun
     ASSERT_NE(piece, nullptr);
     EXPECT_EQ(Area().count, 1);
     EXPECT_EQ(LayerOf(*piece), LayerMask::NameToLayer("Droparea"));
+}
+
+TEST_F(AreaPieces, AShelfPiecePulledOutTakesItsHomesPivotAndGoesOntoASpot) {
+    auto& piece = Get<TestShelfPiece>("Canvas/Shelf2/Row/HomeA/Piece");
+    glm::vec2 at = ScreenOf("Canvas/Shelf2/Row/HomeA/Piece");
+    Press(at);
+    MoveTo(at + glm::vec2(0, 60));
+    MoveTo(at + glm::vec2(0, 140));
+    EXPECT_EQ(piece.GetNode().Layout().pivot, glm::vec2(0.5f, 0));
+    glm::vec2 spot = ScreenOf("Canvas/ShelfSpot");
+    MoveTo(spot + glm::vec2(0, 100));
+    MoveTo(spot);
+    Release();
+    EXPECT_EQ(Get<TestDropspot>("Canvas/ShelfSpot").PlacedPiece(), &piece);
+    EXPECT_TRUE(piece.IsOnDropspot());
+}
+
+TEST_F(AreaPieces, OnlyTheFirstPressedPieceScrollsItsShelf) {
+    glm::vec2 a = ScreenOf("Canvas/Shelf2/Row/HomeA/Piece");
+    glm::vec2 b = ScreenOf("Canvas/Shelf2/Row/HomeB/Piece");
+    float rowX = ScreenOf("Canvas/Shelf2/Row").x;
+    Press(a, 0);
+    Press(b, 1);
+    MoveTo(b + glm::vec2(40, 0), 1);
+    MoveTo(b + glm::vec2(60, 0), 1);
+    EXPECT_NEAR(ScreenOf("Canvas/Shelf2/Row").x, rowX, 0.01) << "the second finger does not scroll it";
+    MoveTo(a + glm::vec2(-30, 0), 0);
+    EXPECT_NEAR(ScreenOf("Canvas/Shelf2/Row").x, rowX - 30, 0.01);
+    Release(1);
+    Release(0);
 }
 
 TEST_F(AreaPieces, AFallingPieceLandsOnTheFloorEvenWhenLetGoBesideIt) {

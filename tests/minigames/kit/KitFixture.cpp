@@ -21,6 +21,7 @@ KitFixture::KitFixture() {
     Register<TestArea>("TestArea");
     Register<TestAreaPiece>("TestAreaPiece");
     Register<TestShelfAreaPiece>("TestShelfAreaPiece");
+    Register<TestShelfPiece>("TestShelfPiece");
 }
 
 KitFixture::~KitFixture() = default;

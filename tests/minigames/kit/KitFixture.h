@@ -74,6 +74,11 @@ public:
     static void Describe(Engine::Type<TestAreaPiece>& type) { DescribeBase(type); }
 };
 
+class TestShelfPiece : public Minigames::ShelfPiece {
+public:
+    static void Describe(Engine::Type<TestShelfPiece>& type) { DescribeBase(type); }
+};
+
 class TestShelfAreaPiece : public Minigames::ShelfAreaPiece {
 public:
     static void Describe(Engine::Type<TestShelfAreaPiece>& type) { DescribeBase(type); }
