@@ -1,0 +1,38 @@
+#include "minigames/kit/MascotAnimator.h"
+
+#include "engine/audio/SoundSystem.h"
+#include "engine/motion/SkeletonPlayer.h"
+#include "minigames/kit/AnimationEnd.h"
+
+#include <string>
+
+namespace Tolvo::Minigames {
+
+using namespace Engine;
+
+void MascotAnimator::IdlingAnimation() {
+    SetAnimation(idleAnimation, true);
+}
+
+void MascotAnimator::React(const AnimationReference& reaction, const SoundName& sound,
+                           std::function<void()> then) {
+    SoundSystem::Main().Play(sound);
+    TrackEntry entry = SetAnimation(reaction, false);
+    // Each reaction has a routine of its own, so that a newer one does not
+    // stop the wait of an older one.
+    Routines::Start(*this, "Reaction" + std::to_string(++reactionCount), Reaction(entry, std::move(then)));
+}
+
+Routine MascotAnimator::Reaction(TrackEntry entry, std::function<void()> then) {
+    WaitUntilDone end = AnimationEnd::Of(*thisAnimator, entry);
+    co_await end;
+    if (SkeletonPlayer* player = thisAnimator.Get();
+        player && entry && player->Current().Id() == entry.Id()) {
+        IdlingAnimation();
+    }
+    if (then) {
+        then();
+    }
+}
+
+}  // namespace Tolvo::Minigames

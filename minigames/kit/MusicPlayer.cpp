@@ -1,0 +1,65 @@
+#include "minigames/kit/MusicPlayer.h"
+
+#include "app/EventManager.h"
+#include "engine/audio/SoundSystem.h"
+#include "engine/scene/Node.h"
+
+namespace Tolvo::Minigames {
+
+using namespace Engine;
+
+namespace {
+constexpr const char* radioOnSong = "RadioOn";
+constexpr const char* radioOffSong = "RadioOff";
+}  // namespace
+
+void MusicPlayer::Awake() {
+    Button* button = GetNode().GetComponentInChildren<Button>(true);
+    playMusicButton = Ref<Button>(button);
+    if (!button) {
+        return;
+    }
+    playMusicImage = Ref<Image>(button->GetNode().GetComponent<Image>());
+    button->OnClick().AddListener(*this, [this] { ToggleMusicPlaying(); });
+}
+
+void MusicPlayer::OnEnable() {
+    EventManager::ObjectInteraction.Add(*this, &MusicPlayer::SetObjectInteraction);
+}
+
+void MusicPlayer::OnDisable() {
+    EventManager::ObjectInteraction.Remove(*this, &MusicPlayer::SetObjectInteraction);
+}
+
+void MusicPlayer::SetObjectInteraction(bool isActive) {
+    if (!dontAllowInteractionChange) {
+        isButtonActive = isActive;
+    }
+}
+
+void MusicPlayer::ToggleMusicPlaying() {
+    if (!isButtonActive) {
+        return;
+    }
+    isMusicPlaying = !isMusicPlaying;
+    EventManager::SetMusicPlaying(isMusicPlaying);
+    if (Image* image = playMusicImage.Get()) {
+        image->SetSprite(isMusicPlaying ? stopButtonSprite : playButtonSprite);
+    }
+    SoundSystem::Main().PlaySong(isMusicPlaying ? radioOnSong : radioOffSong);
+}
+
+void MusicPlayer::FadeOutMusic() {
+    if (!isMusicPlaying) {
+        return;
+    }
+    isMusicPlaying = false;
+    SoundSystem::Main().PlaySong(radioOffSong);
+}
+
+void MusicPlayer::SetAlwaysActive() {
+    isButtonActive = true;
+    dontAllowInteractionChange = true;
+}
+
+}  // namespace Tolvo::Minigames

@@ -1,0 +1,38 @@
+#pragma once
+// Cards that invite a choice by pulsing one after another, round and round,
+// until the child lifts one.
+
+#include "engine/scene/Routines.h"
+#include "engine/scene/Types.h"
+#include "minigames/kit/PulsingImage.h"
+
+#include <vector>
+
+namespace Tolvo::Minigames {
+
+class PulseInTurn : public Engine::Component {
+public:
+    static void Describe(Engine::Type<PulseInTurn>& type) {
+        type.Setting("cards", &PulseInTurn::cards)
+            .Setting("startDelay", &PulseInTurn::startDelay)
+            .Setting("pulseOnStart", &PulseInTurn::pulseOnStart)
+            .Handler("StartPulse", &PulseInTurn::StartPulse)
+            .Handler("StopPulse", &PulseInTurn::StopPulse);
+    }
+
+    void Start() override;
+    void StartPulse();
+    /// Stops the round; every card shrinks back to rest.
+    void StopPulse();
+    bool IsPulsing() const { return Engine::Routines::IsRunning(*this, routineName); }
+
+private:
+    static constexpr const char* routineName = "ScaleBlueprints";
+    Engine::Routine ScaleBlueprints(float delay);
+
+    std::vector<Engine::Ref<PulsingImage>> cards;
+    float startDelay = 0;  // seconds
+    bool pulseOnStart = false;
+};
+
+}  // namespace Tolvo::Minigames
