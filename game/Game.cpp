@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
+#include "minigames/kit/KitTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -65,6 +66,7 @@ void Game::RegisterAllTypes() {
     RegisterEngineTypes();
     RegisterAppTypes();
     Map::RegisterTownTypes();
+    Minigames::RegisterKitTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

@@ -4,12 +4,12 @@
 set -euo pipefail
 drive="$1"
 shot="$(mktemp -d)/menu.png"
-out="$(printf 'wait 6.5\ntap MenuCanvas/Tolvo\nlog\ndump\nshot %s\nbogus\n' "$shot" | "$drive" --size 800x600)"
+out="$(printf 'wait 7.5\ntap MenuCanvas/VideoPanel/Exit\nwait 1.5\nlog\ntap MenuCanvas/Tolvo\nlog\ndump\nshot %s\nbogus\n' "$shot" | "$drive" --size 800x600)"
 lines=$(printf '%s\n' "$out" | wc -l)
-[ "$lines" -eq 6 ] || { echo "expected 6 answers, got $lines"; exit 1; }
+[ "$lines" -eq 9 ] || { echo "expected 9 answers, got $lines"; exit 1; }
 printf '%s\n' "$out" | sed -n 1p | grep -q '"scene":"MainMenu"' || { echo "not in the menu after the logo"; exit 1; }
-printf '%s\n' "$out" | sed -n 3p | grep -q '"sound":"TolvoHappy' || { echo "the tap was not heard"; exit 1; }
-printf '%s\n' "$out" | sed -n 4p | grep -q '"path":"/MenuCanvas/Tolvo"' || { echo "the dump lacks Tolvo"; exit 1; }
+printf '%s\n' "$out" | sed -n 6p | grep -q '"sound":"TolvoHappy' || { echo "the tap was not heard"; exit 1; }
+printf '%s\n' "$out" | sed -n 7p | grep -q '"path":"/MenuCanvas/Tolvo"' || { echo "the dump lacks Tolvo"; exit 1; }
 [ -s "$shot" ] || { echo "no picture written"; exit 1; }
-printf '%s\n' "$out" | sed -n 6p | grep -q '"ok":false' || { echo "a bad command was not refused"; exit 1; }
-echo "driver commands: 6 answers as expected"
+printf '%s\n' "$out" | sed -n 9p | grep -q '"ok":false' || { echo "a bad command was not refused"; exit 1; }
+echo "driver commands: 9 answers as expected"

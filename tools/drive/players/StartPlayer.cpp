@@ -44,6 +44,14 @@ bool Play(Driver& driver) {
     if (!driver.WaitUntil([&] { return !driver.IsShown("LoadingCanvas"); }, 3)) {
         return Fail("the loading screen stayed");
     }
+    // A first start opens the intro: a grown-up's tap on its way out closes it.
+    if (driver.WaitUntil([&] { return driver.IsShown("MenuCanvas/VideoPanel"); }, 1)) {
+        driver.Wait(1.2);
+        driver.Tap("MenuCanvas/VideoPanel/Exit");
+        if (!driver.WaitUntil([&] { return !driver.IsShown("MenuCanvas/VideoPanel"); }, 2)) {
+            return Fail("the intro did not close");
+        }
+    }
     driver.Wait(0.5);
     driver.Stage("03-menu");
 
