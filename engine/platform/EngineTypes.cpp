@@ -42,6 +42,7 @@ void RegisterEngineTypes() {
     Types::Register<SortingGroup>("SortingGroup");
     Types::Register<Canvas>("Canvas");
     Types::Register<CanvasGroup>("CanvasGroup");
+    Types::Register<RectMask>("RectMask");
     Types::Register<Image>("Image");
     Types::Register<RawImage>("RawImage");
     Types::Register<Button>("Button");

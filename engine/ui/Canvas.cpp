@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Tolvo::Engine {
 namespace {
@@ -37,7 +38,43 @@ GroupState Groups(const Node& node) {
     return state;
 }
 
+/// The overlap of two rectangles (left, bottom, width, height), empty when
+/// they are apart.
+glm::vec4 Intersect(const glm::vec4& a, const glm::vec4& b) {
+    float left = std::max(a.x, b.x);
+    float bottom = std::max(a.y, b.y);
+    float right = std::min(a.x + a.z, b.x + b.z);
+    float top = std::min(a.y + a.w, b.y + b.w);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
+
+bool Inside(const glm::vec4& rect, glm::vec2 point) {
+    return point.x >= rect.x && point.y >= rect.y && point.x <= rect.x + rect.z && point.y <= rect.y + rect.w;
+}
+
+/// Whether every mask above a node lets a point through.
+bool Unmasked(const Node& node, glm::vec2 point) {
+    for (const Node* n = &node; n; n = n->Parent()) {
+        if (auto* mask = n->GetComponent<RectMask>();
+            mask && mask->Enabled() && !Inside(mask->ScreenRect(), point)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+glm::vec4 RectMask::ScreenRect() const {
+    std::array<glm::vec2, 4> corners = GetNode().WorldCorners();
+    glm::vec2 low = corners[0];
+    glm::vec2 high = corners[0];
+    for (glm::vec2 corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    return {low, high - low};
+}
 
 void Canvas::Awake() {
     GetNode().EnableRect();
@@ -105,7 +142,7 @@ void GraphicRaycaster::Raycast(const PointerEventData& data, std::vector<Raycast
                 auto* graphic = dynamic_cast<Graphic*>(component.get());
                 if (graphic && graphic->Enabled() && graphic->RaycastTarget()) {
                     ++depth;
-                    if (graphic->Hit(data.position) && Groups(node).blocks) {
+                    if (graphic->Hit(data.position) && Groups(node).blocks && Unmasked(node, data.position)) {
                         RaycastResult result;
                         result.node = Ref<Node>(node);
                         result.screenPosition = data.position;
@@ -133,6 +170,7 @@ void CanvasPass::Draw() {
     }
     for (Canvas* canvas : Canvas::All()) {
         canvas->FitScreen();
+        std::optional<glm::vec4> clip;
         std::function<void(Node&, float)> visit = [&](Node& node, float alpha) {
             if (!node.ActiveSelf()) {
                 return;
@@ -150,8 +188,17 @@ void CanvasPass::Draw() {
                     graphic->Draw(draw);
                 }
             }
+            std::optional<glm::vec4> outer = clip;
+            if (auto* mask = node.GetComponent<RectMask>(); mask && mask->Enabled()) {
+                clip = clip ? Intersect(*clip, mask->ScreenRect()) : mask->ScreenRect();
+                renderer->SetClip(&*clip);
+            }
             for (auto& child : node.Children()) {
                 visit(*child, alpha);
+            }
+            if (clip != outer) {
+                clip = outer;
+                renderer->SetClip(clip ? &*clip : nullptr);
             }
         };
         visit(canvas->GetNode(), 1);

@@ -56,6 +56,15 @@ public:
     Ref<Graphic> followAlpha;
 };
 
+/// Shows its children only within its own rectangle, and lets fingers reach
+/// them only there: the window of a scrolled page.
+class RectMask : public Component {
+public:
+    static void Describe(Type<RectMask>&) {}
+    /// The rectangle in screen units: left, bottom, width, height.
+    glm::vec4 ScreenRect() const;
+};
+
 /// Finds the pictures and texts of every canvas under a point.
 class GraphicRaycaster : public Raycaster {
 public:

@@ -113,4 +113,24 @@ TEST_F(Fingers, ASecondFingerOnAHeldNodeIsIgnoredAndAnotherNodeStillTakesIt) {
                                                "Right.exit", "Left.up", "Left.click", "Left.exit"}));
 }
 
+TEST_F(Fingers, AMaskLetsFingersReachItsChildrenOnlyWithinItsRectangle) {
+    // A window over the upper half of the left picture, with the picture in it.
+    Node& window = *scene.Find("Canvas/Left");
+    MakePicture("Page", &window, {0, -150});  // hangs half below the window
+    window.AddComponent<RectMask>();
+    scene.Wake();
+    glm::vec2 inside = Left() + glm::vec2(0, -100);
+    glm::vec2 below = Left() + glm::vec2(0, -250);
+    EventSystem::Get().FingerDown(1, inside);
+    EventSystem::Get().FingerUp(1, inside);
+    EventSystem::Get().FingerDown(2, below);
+    EventSystem::Get().FingerUp(2, below);
+    Deliver();
+    // The finger below the window reaches nothing: no second press at all.
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"Page.down", "Page.up", "Page.click", "Page.exit", "Left.exit"}));
+    glm::vec4 rect = window.GetComponent<RectMask>()->ScreenRect();
+    EXPECT_EQ(rect, glm::vec4(1024 - 400 - 150, 768 - 150, 300, 300));
+}
+
 }  // namespace

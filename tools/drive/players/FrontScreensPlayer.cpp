@@ -95,11 +95,17 @@ bool ParentsPage(Driver& driver) {
     driver.Stage("04-parents-page");
     Node* text = driver.Find("MenuCanvas/ParentsPanel/Scroll/Text");
     auto* label = text ? text->GetComponent<TextLabel>() : nullptr;
-    if (!label || label->Text().find("Dear parents") == std::string::npos) {
+    // In every language the page is a long letter to the parents.
+    if (!label || label->Text().size() < 2000) {
         return Fail("the parents' page has no text");
     }
     float before = text->AnchoredPosition().y;
-    driver.DragAt({640, 820}, {640, 220}, 0.5f);
+    // Up from low in the page's window to high in it, whatever the screen.
+    std::optional<glm::vec2> middle = driver.WindowPointOf("MenuCanvas/ParentsPanel/Scroll");
+    if (!middle) {
+        return Fail("the parents' page has no window");
+    }
+    driver.DragAt({middle->x, middle->y * 1.6f}, {middle->x, middle->y * 0.5f}, 0.5f);
     driver.Wait(0.8);
     if (text->AnchoredPosition().y < before + 300) {
         return Fail("the parents' page did not scroll");
