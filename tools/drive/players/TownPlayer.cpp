@@ -188,6 +188,38 @@ bool Play(Driver& driver) {
     return true;
 }
 
+/// The town started again, in a new process, on the saves a run of the Town
+/// player left: Tolvo still swims, Radu stands by the car shop's door and
+/// Vuve still has her drink.
+bool PlayAgain(Driver& driver) {
+    if (driver.SceneName() != "Map") {
+        return Fail("start the town with --scene Map");
+    }
+    driver.Wait(1);
+    Node* tolvo = driver.Find("Draggables/Tolvo");
+    auto* tolvoBase = tolvo ? tolvo->GetComponent<Map::CharacterBase>() : nullptr;
+    if (!tolvoBase || !tolvoBase->IsInWater()) {
+        return Fail("after a restart Tolvo is no longer in the sea");
+    }
+    Camera::Main()->GetNode().SetWorldPosition({glm::vec2(tolvo->WorldPosition()) + glm::vec2(0, 2), -10});
+    driver.Wait(0.2);
+    driver.Stage("01-tolvo-still-swims");
+    Node* radu = driver.Find("Draggables/Radu");
+    Node* door = driver.Find("CarShop/DoorSpot");
+    if (!radu || !door ||
+        glm::length(glm::vec2(radu->WorldPosition()) - glm::vec2(door->WorldPosition())) > 4) {
+        return Fail("after a restart Radu is not by the car shop");
+    }
+    Node* drink = driver.Find("Draggables/Vuve/Drink");
+    if (!drink || driver.Find("Gifts/Drink")) {
+        return Fail("after a restart Vuve has no drink");
+    }
+    Camera::Main()->GetNode().SetWorldPosition({glm::vec2(drink->WorldPosition()), -10});
+    driver.Wait(0.2);
+    driver.Stage("02-vuve-still-has-her-drink");
+    return true;
+}
+
 /// The whole town, without the exit, as the main menu's map shows it: run at
 /// the town's own shape (48 by 30 units, 1600x1000) with --shots DIR; the
 /// picture is DIR/town-map.png.
@@ -210,6 +242,7 @@ bool MapPicture(Driver& driver) {
 
 void RegisterTownPlayer() {
     Players::Register("Town", Play);
+    Players::Register("TownAgain", PlayAgain);
     Players::Register("TownMapPicture", MapPicture);
 }
 
