@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "engine/core/Clock.h"
+#include "engine/motion/StateMachine.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/EngineTypes.h"
@@ -198,6 +199,67 @@ TEST_F(Cars, AFingerTooFarAheadMakesTheCarLetGo) {
     EXPECT_LT(car.WorldPosition().x, 3);
     EventSystem::Get().FingerUp(1, ScreenOf({6.5f, 0}));
     Run(frame);
+}
+
+TEST_F(Cars, ACarDrivenIntoTheWashIsTakenThroughItAndTheOtherEndWashesASecondLater) {
+    Node& car = At("Things/TownCar");
+    auto* base = car.GetComponent<Map::CarBase>();
+    auto* westBrush = At("Wash/WestBrush").GetComponent<StateMachine>();
+    auto* eastBrush = At("Wash/EastBrush").GetComponent<StateMachine>();
+    EventSystem::Get().FingerDown(1, ScreenOf({0, 0}));
+    Run(frame);
+    for (float x = 0.3f; x <= 7 && !base->IsWashing(); x += 0.3f) {
+        EventSystem::Get().FingerMove(1, ScreenOf({x, 0}));
+        Run(0.15f);
+    }
+    ASSERT_TRUE(base->IsWashing()) << "the car never reached the wash";
+    EventSystem::Get().FingerMove(1, ScreenOf({-3, 0}));  // the finger no longer drives it
+    EventSystem::Get().FingerUp(1, ScreenOf({-3, 0}));
+    Run(0.8f);
+    EXPECT_FALSE(westBrush->GetBool("isWashing")) << "the brushes start a second after the contact";
+    Run(0.4f);  // 1.2 s
+    EXPECT_TRUE(westBrush->GetBool("isWashing"));
+    EXPECT_FALSE(eastBrush->GetBool("isWashing"));
+    Run(1);  // 2.2 s
+    EXPECT_TRUE(eastBrush->GetBool("isWashing")) << "the other end starts a second later";
+    Run(2);  // 4.2 s
+    EXPECT_FALSE(westBrush->GetBool("isWashing"));
+    EXPECT_TRUE(base->IsWashing()) << "the car is still between the brushes";
+    EXPECT_GT(car.WorldPosition().x, 5.4f);
+    EXPECT_LT(car.WorldPosition().x, 6.5f);
+    Run(1);  // 5.2 s
+    EXPECT_FALSE(eastBrush->GetBool("isWashing"));
+    Run(4.2f);  // 9.4 s: out at the far end, driven again by fingers and saved there
+    EXPECT_FALSE(base->IsWashing());
+    EXPECT_NEAR(car.WorldPosition().x, 9.2f, 0.05f);
+    EXPECT_TRUE(At("Things/TownCar/Side").GetComponent<Collider>()->Enabled());
+    EXPECT_NEAR(DataManager::LoadMovableObjectPosition("TownCar", {0, 0, 0}).x, 9.2f, 0.05f);
+    EXPECT_FALSE(At("Wash/East").GetComponent<Map::CarWash>()->IsWashing()) << "it did not wash it again";
+}
+
+TEST_F(Cars, ACarDrivenOntoThePumpWaitsThereWhileItIsFilledAndDrivesOff) {
+    Node& car = At("Things/TownCar");
+    auto* base = car.GetComponent<Map::CarBase>();
+    auto* pump = At("Pump").GetComponent<StateMachine>();
+    EventSystem::Get().FingerDown(1, ScreenOf({0, 0}));
+    Run(frame);
+    for (float x = -0.3f; x >= -6 && !base->IsFueling(); x -= 0.3f) {
+        EventSystem::Get().FingerMove(1, ScreenOf({x, 0}));
+        Run(0.15f);
+    }
+    ASSERT_TRUE(base->IsFueling()) << "the car never reached the pump";
+    EventSystem::Get().FingerUp(1, ScreenOf({-6, 0}));
+    Run(1.2f);
+    EXPECT_NEAR(car.WorldPosition().x, -4, 0.05f) << "at the pump";
+    EXPECT_TRUE(pump->GetBool("isFueling"));
+    Run(2.5f);  // 3.7 s
+    EXPECT_NEAR(car.WorldPosition().x, -4, 0.05f) << "it waits while it is filled";
+    Run(0.6f);  // 4.3 s
+    EXPECT_FALSE(pump->GetBool("isFueling"));
+    Run(2);  // 6.3 s
+    EXPECT_FALSE(base->IsFueling());
+    EXPECT_NEAR(car.WorldPosition().x, -6, 0.05f);
+    EXPECT_NEAR(DataManager::LoadMovableObjectPosition("TownCar", {0, 0, 0}).x, -6, 0.05f);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "tools/drive/players/TownPlayer.h"
 
+#include "engine/motion/StateMachine.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "tools/drive/Driver.h"
 #include "town/characters/CharacterBase.h"
 #include "town/shops/HouseMap.h"
+#include "town/vehicles/CarBase.h"
 
 #include <iostream>
 
@@ -164,6 +166,28 @@ bool Play(Driver& driver) {
     driver.Wait(0.2);
     driver.Stage("06-shop-wobbles");
 
+    // The car wash's brushes whirl and its roof rocks, as they do for a car.
+    Camera::Main()->GetNode().SetWorldPosition({16, 7.6f, -10});
+    auto* wash = driver.Find("CarWash/WestEntrance")
+                     ? driver.Find("CarWash/WestEntrance")->GetComponent<Map::CarWash>()
+                     : nullptr;
+    auto* brushes = driver.Find("CarWash") ? driver.Find("CarWash")->GetComponent<StateMachine>() : nullptr;
+    if (!wash || !brushes) {
+        return Fail("no car wash");
+    }
+    wash->StartWash(false);
+    driver.Wait(1.3);
+    if (!brushes->GetBool("isWashing")) {
+        return Fail("the car wash's brushes did not start");
+    }
+    driver.Stage("07-car-wash-brushes");
+    driver.Wait(0.25);
+    driver.Stage("07b-car-wash-brushes");
+    driver.Wait(4);
+    if (brushes->GetBool("isWashing")) {
+        return Fail("the car wash's brushes did not stop");
+    }
+
     // Opened again, the town has everyone where they were left.
     SceneManager::Get().LoadNow("Map");
     driver.Wait(1);
@@ -179,12 +203,12 @@ bool Play(Driver& driver) {
     if (!drinkAgain || glm::length(glm::vec2(drinkAgain->WorldPosition()) - drinkAt) > 0.1f) {
         return Fail("Vuve's drink was not with her again");
     }
-    driver.Stage("07-after-a-restart");
+    driver.Stage("08-after-a-restart");
     // The whole town, from far above.
     Camera::Main()->SetOrthographicSize(15);
     Camera::Main()->GetNode().SetWorldPosition({0, 0, -10});
     driver.Wait(0.1);
-    driver.Stage("08-whole-town");
+    driver.Stage("09-whole-town");
     return true;
 }
 
