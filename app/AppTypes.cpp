@@ -23,6 +23,7 @@ void RegisterAppTypes() {
     Engine::Types::Register<LogoPlayer>("LogoPlayer");
     Engine::Types::Register<ObjectPooler>("ObjectPooler");
     RegisterTextFieldNames();
+    RegisterLanguages();
     Engine::Types::Register<LocalizationManager>("LocalizationManager");
     Engine::Types::Register<LocalizationText>("LocalizationText");
     Engine::Types::Register<MainMenuManager>("MainMenuManager");

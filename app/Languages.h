@@ -38,6 +38,8 @@ enum class Languages {
 
 constexpr int languageCount = 26;
 
+/// Lets scene files name a language by its member's name.
+void RegisterLanguages();
 /// The member's name, such as "de_DE".
 std::string LanguageName(Languages language);
 /// The culture the member matches, such as "de-DE".

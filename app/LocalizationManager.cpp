@@ -1,6 +1,7 @@
 #include "app/LocalizationManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Codec.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -38,6 +39,14 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 }  // namespace
+
+void RegisterLanguages() {
+    std::vector<std::pair<std::string, Languages>> members;
+    for (int i = 0; i < languageCount; ++i) {
+        members.emplace_back(LanguageName(static_cast<Languages>(i)), static_cast<Languages>(i));
+    }
+    Engine::Enums::Register<Languages>(members);
+}
 
 std::string LanguageName(Languages language) {
     int index = static_cast<int>(language);
@@ -86,7 +95,7 @@ void LocalizationManager::Awake() {
 
     // The run was started with the device's culture (or the one asked for);
     // texts are then laid out in the language actually shown.
-    displayLanguage = LanguageOfCulture(TextLabel::Language());
+    displayLanguage = developmentRun ? testingLanguage : LanguageOfCulture(TextLabel::Language());
     TextLabel::SetLanguage(LanguageCulture(displayLanguage));
 
     std::ifstream file(SceneManager::Get().AssetRoot() + "/" + csvFile, std::ios::binary);

@@ -15,8 +15,12 @@ namespace Tolvo {
 class LocalizationManager : public Engine::Component {
 public:
     static void Describe(Engine::Type<LocalizationManager>& type) {
-        type.Setting("csvFile", &LocalizationManager::csvFile);
+        type.Setting("csvFile", &LocalizationManager::csvFile)
+            .Setting("testingLanguage", &LocalizationManager::testingLanguage);
     }
+    /// A run under the development tools shows `testingLanguage` whatever the
+    /// device's culture; a run on a device (the default) follows the culture.
+    static void SetDevelopmentRun(bool development) { developmentRun = development; }
 
     static LocalizationManager* Instance() { return instance.Get(); }
 
@@ -40,10 +44,13 @@ public:
 
 private:
     static inline Engine::Ref<LocalizationManager> instance;
+    static inline bool developmentRun = false;
     /// The localisation table, by asset path.
     std::string csvFile;
     std::vector<std::vector<std::string>> grid;
     Languages displayLanguage = Languages::en_US;
+    /// The language shown in a development run.
+    Languages testingLanguage = Languages::en_US;
 };
 
 }  // namespace Tolvo

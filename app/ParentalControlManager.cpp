@@ -4,7 +4,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 
-#include <chrono>
+#include <ctime>
 
 namespace Tolvo {
 
@@ -18,8 +18,11 @@ const char* const emptyPlace = "-";
 }  // namespace
 
 int ParentalControlManager::CurrentYear() {
-    auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-    return static_cast<int>(std::chrono::year_month_day(today).year());
+    // The year of today's date where the device is, not at Greenwich.
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_year + 1900;
 }
 
 bool ParentalControlManager::IsAgeAllowed(int birthYear, int currentYear) {

@@ -7,9 +7,11 @@
 #include "app/TextFieldNames.h"
 #include "engine/core/Log.h"
 #include "game/Game.h"
+#include "tools/drive/Driver.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -182,5 +184,39 @@ TEST(Localization, CultureComesFromTheSystemLocale) {
         EXPECT_EQ(Game::SystemCulture(), c.culture) << c.all << " " << c.lang;
     }
     unsetenv("LC_ALL");
+    unsetenv("LANG");
+}
+
+TEST(Localization, ADevelopmentRunShowsTheTestingLanguageAndADeviceRunItsCulture) {
+    struct Case {
+        std::string culture;  // asked for; none makes it a development run
+        Languages shown;
+    };
+    // The machine says German; the menu's testing language is English.
+    setenv("LANG", "de_DE.UTF-8", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    const std::vector<Case> cases = {
+        {"", Languages::en_US}, {"de-DE", Languages::de_DE}, {"ja-JP", Languages::ja_JP}};
+    for (const Case& c : cases) {
+        auto saves =
+            std::filesystem::temp_directory_path() / ("tolvo-language-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(saves);
+        {
+            Drive::DriverOptions options;
+            options.size = {640, 480};
+            options.saves = saves.string();
+            options.scene = "MainMenu";
+            options.culture = c.culture;
+            options.assetRoot = std::string(TOLVO_BINARY_DIR) + "/assets";
+            Drive::Driver driver(options);
+            std::string problem;
+            ASSERT_TRUE(driver.Start(problem)) << problem;
+            driver.Wait(0.2);
+            ASSERT_NE(LocalizationManager::Instance(), nullptr);
+            EXPECT_EQ(LocalizationManager::Instance()->DisplayLanguage(), c.shown) << c.culture;
+        }
+        std::filesystem::remove_all(saves);
+    }
     unsetenv("LANG");
 }

@@ -1,5 +1,6 @@
 #include "tools/drive/Driver.h"
 
+#include "app/LocalizationManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Frame.h"
@@ -83,6 +84,9 @@ bool Driver::Start(std::string& problem) {
     gameOptions.app.assetRoot = options.assetRoot;
     gameOptions.saves = options.saves;
     gameOptions.culture = options.culture;
+    // Without a culture asked for, the run shows the menu's testing language
+    // rather than whatever this machine's locale is.
+    LocalizationManager::SetDevelopmentRun(options.culture.empty());
     gameOptions.firstScene = options.scene;
     gameOptions.seed = options.seed;
     game = std::make_unique<Game>(gameOptions);
