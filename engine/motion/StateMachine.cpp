@@ -155,6 +155,18 @@ void StateMachine::Awake() {
 
 void StateMachine::OnEnable() {
     Machines().emplace_back(*this);
+    // Switched on again, it starts over from its entry state with its
+    // parameters at rest, so that a star or a splash plays anew each time.
+    if (wasDisabled && data) {
+        wasDisabled = false;
+        for (auto& [name, value] : flags) {
+            value = false;
+        }
+        for (auto& [name, value] : triggers) {
+            value = false;
+        }
+        Enter(data->entry);
+    }
 }
 
 void StateMachine::OnDisable() {

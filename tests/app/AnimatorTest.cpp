@@ -261,6 +261,12 @@ TEST_F(Animators, AStateAnimatorFiresTriggersAndSetsFlags) {
     EXPECT_EQ(platform.Machine().CurrentStateName(), "Up");
     platform.SetAnimationParameter("isUp", false);
     EXPECT_FALSE(platform.Machine().GetBool("isUp"));
+    // Switched off and on again, it starts over at rest.
+    platform.SetAnimationParameter("isUp", true);
+    Find("Canvas/Platform")->SetActive(false);
+    Find("Canvas/Platform")->SetActive(true);
+    EXPECT_EQ(platform.Machine().CurrentStateName(), "Down");
+    EXPECT_FALSE(platform.Machine().GetBool("isUp"));
     EXPECT_THAT(problems, IsEmpty()) << Problems();
 }
 
