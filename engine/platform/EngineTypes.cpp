@@ -43,6 +43,7 @@ void RegisterEngineTypes() {
     Types::Register<Canvas>("Canvas");
     Types::Register<CanvasGroup>("CanvasGroup");
     Types::Register<RectMask>("RectMask");
+    Types::Register<SpriteMask>("SpriteMask");
     Types::Register<Image>("Image");
     Types::Register<RawImage>("RawImage");
     Types::Register<Button>("Button");

@@ -1,12 +1,14 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteDraw.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace Tolvo::Engine {
 
@@ -77,6 +79,20 @@ bool SpriteRenderer::IsVisible() const {
            lo.y <= center.y + half.y;
 }
 
+std::pair<glm::vec2, glm::vec2> SpriteMask::WorldBounds() const {
+    const Node& node = GetNode();
+    glm::vec2 half = size / 2.0f;
+    glm::vec2 lo(std::numeric_limits<float>::max());
+    glm::vec2 hi(std::numeric_limits<float>::lowest());
+    for (glm::vec2 corner : {glm::vec2(-half.x, -half.y), glm::vec2(half.x, -half.y),
+                             glm::vec2(half.x, half.y), glm::vec2(-half.x, half.y)}) {
+        glm::vec2 world = node.TransformPoint(offset + corner);
+        lo = glm::min(lo, world);
+        hi = glm::max(hi, world);
+    }
+    return {lo, hi};
+}
+
 namespace {
 
 struct Item {
@@ -85,7 +101,9 @@ struct Item {
     float y;
     int sequence;
     WorldDrawable* drawable = nullptr;
-    std::vector<Item> children;  // a sorting group's members
+    std::vector<Item> children;        // a sorting group's members
+    const SpriteMask* mask = nullptr;  // of a group: clips its members but its own node's
+    const Node* node = nullptr;        // of a drawable
 };
 
 bool Before(const Item& a, const Item& b) {
@@ -126,29 +144,55 @@ void Collect(Node& node, std::vector<Item>& out, int& sequence) {
                                drawable->SortY(),
                                sequence++,
                                drawable,
-                               {}});
+                               {},
+                               nullptr,
+                               &node});
         }
     }
     for (auto& child : node.Children()) {
         Collect(*child, *target, sequence);
     }
     if (isGroup) {
+        group.mask = node.GetComponentInChildren<SpriteMask>();
+        if (group.mask && !group.mask->Enabled()) {
+            group.mask = nullptr;
+        }
         out.push_back(std::move(group));
     }
 }
 
-void DrawItems(std::vector<Item>& items, const WorldView& view, bool inGroup) {
+/// A mask's rectangle in screen units: left, bottom, width, height.
+glm::vec4 ScreenRect(const SpriteMask& mask, const WorldView& view) {
+    auto [lo, hi] = mask.WorldBounds();
+    glm::vec2 a = glm::vec2(view.worldToScreen * glm::vec3(lo, 1));
+    glm::vec2 b = glm::vec2(view.worldToScreen * glm::vec3(hi, 1));
+    glm::vec2 low = glm::min(a, b);
+    glm::vec2 high = glm::max(a, b);
+    return {low, high - low};
+}
+
+void DrawItems(std::vector<Item>& items, const WorldView& view, bool inGroup,
+               const SpriteMask* mask = nullptr) {
     std::stable_sort(items.begin(), items.end(), [inGroup](const Item& a, const Item& b) {
         if (inGroup && a.layer == b.layer && a.order == b.order) {
             return a.sequence < b.sequence;  // tree order inside a group
         }
         return Before(a, b);
     });
+    Renderer* renderer = Renderer::Get();
     for (auto& item : items) {
         if (item.drawable) {
+            bool clipped = mask && renderer && item.node != &mask->GetNode();
+            if (clipped) {
+                glm::vec4 rect = ScreenRect(*mask, view);
+                renderer->SetClip(&rect);
+            }
             item.drawable->DrawWorld(view);
+            if (clipped) {
+                renderer->SetClip(nullptr);
+            }
         } else {
-            DrawItems(item.children, view, true);
+            DrawItems(item.children, view, true, item.mask);
         }
     }
 }

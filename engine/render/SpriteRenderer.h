@@ -75,6 +75,21 @@ private:
     int sortingOrder = 0;
 };
 
+/// Within a sorting group, shows the group's other drawables only inside its
+/// rectangle: a character standing in water is seen from the waterline up.
+class SpriteMask : public Component {
+public:
+    static void Describe(Type<SpriteMask>& type) {
+        type.Setting("size", &SpriteMask::size).Setting("offset", &SpriteMask::offset);
+    }
+    /// The rectangle's corners in world units, lower left and upper right.
+    std::pair<glm::vec2, glm::vec2> WorldBounds() const;
+
+private:
+    glm::vec2 size{1, 1};    // world units
+    glm::vec2 offset{0, 0};  // of the rectangle's centre from the node
+};
+
 /// Draws a scene's world drawables through a camera.
 class WorldPass {
 public:

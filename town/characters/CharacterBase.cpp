@@ -12,11 +12,15 @@ using namespace Engine;
 
 void CharacterWaterOverlay::Awake() {
     thisSpriteRenderer = Ref<SpriteRenderer>(GetNode().GetComponent<SpriteRenderer>());
+    thisSpriteMask = Ref<SpriteMask>(GetNode().GetComponent<SpriteMask>());
 }
 
 void CharacterWaterOverlay::ToggleWaterOverlay(bool isVisible) {
     if (SpriteRenderer* sprite = thisSpriteRenderer.Get()) {
         sprite->SetEnabled(isVisible);
+    }
+    if (SpriteMask* mask = thisSpriteMask.Get()) {
+        mask->SetEnabled(isVisible);
     }
 }
 

@@ -36,6 +36,7 @@ public:
 
 private:
     Engine::Ref<Engine::SpriteRenderer> thisSpriteRenderer;
+    Engine::Ref<Engine::SpriteMask> thisSpriteMask;
 };
 
 /// A collider under a character that stops the town's cars while it stands on a road.

@@ -2,6 +2,7 @@
 
 #include "engine/motion/StateMachine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "tools/drive/Driver.h"
@@ -94,6 +95,11 @@ bool Play(Driver& driver) {
     auto* tolvoBase = tolvo->GetComponent<Map::CharacterBase>();
     if (!tolvoBase || !tolvoBase->IsInWater()) {
         return Fail("Tolvo dropped in the sea is not in the water");
+    }
+    Node* overlay = driver.Find("Draggables/Tolvo/WaterOverlay");
+    auto* waterline = overlay ? overlay->GetComponent<SpriteMask>() : nullptr;
+    if (!waterline || !waterline->Enabled()) {
+        return Fail("Tolvo in the sea is not seen from the waterline up");
     }
     driver.Stage("03-tolvo-swims");
     glm::vec2 swim = glm::vec2(tolvo->WorldPosition());
