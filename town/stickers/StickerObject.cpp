@@ -128,9 +128,11 @@ void TapAnimation::Awake() {
 
 void TapAnimation::OnTouchDown(PointerEventData& eventData) {
     MovableObject::OnTouchDown(eventData);
+    if (isSwitch) {
+        isSwitchActive = !isSwitchActive;
+    }
     if (StateMachine* animator = thisAnimator.Get()) {
         if (isSwitch) {
-            isSwitchActive = !isSwitchActive;
             animator->SetBool("isActive", isSwitchActive);
         } else {
             animator->SetTrigger("Activate");
