@@ -24,6 +24,8 @@ void DoorOut::OnDisable() {
     if (Button* button = doorButton.Get()) {
         button->OnClick().RemoveListeners(*this);
     }
+    // Its closing wait ends with it: shown again, the door is shut, as drawn.
+    isDoorOpen = false;
 }
 
 void DoorOut::OnDoorEnter() {

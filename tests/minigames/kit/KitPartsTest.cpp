@@ -148,6 +148,13 @@ TEST_F(KitParts, TheDoorOpensOnTheFirstTapAndLeavesOnEachTapWhileOpen) {
     Tap("Canvas/Door");
     EXPECT_EQ(Left(), 2) << "3 s after opening, a tap opens it again";
     EXPECT_TRUE(Get<DoorOut>("Canvas/Door").IsDoorOpen());
+
+    // Hidden while open and shown again, it is shut: a tap opens, not leaves.
+    Find("Canvas/Door")->SetActive(false);
+    Find("Canvas/Door")->SetActive(true);
+    EXPECT_FALSE(Get<DoorOut>("Canvas/Door").IsDoorOpen());
+    Tap("Canvas/Door");
+    EXPECT_EQ(Left(), 2);
 }
 
 TEST_F(KitParts, TheRadioSwitchesOnAndOffOnlyWhileTouchingIsOn) {
