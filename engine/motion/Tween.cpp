@@ -316,7 +316,12 @@ Tween Rotate(Node& node, glm::vec3 target, float seconds, RotateMode mode) {
     return RotateValue(node, WorldRotation, target, seconds, mode, true);
 }
 
-Tween ColorTo(Node& owner, Tintable& target, Color color, float seconds) {
+namespace {
+
+/// A tween of a picture's tint from what it is when the tween starts; `blend`
+/// gives the tint at a point of the way.
+Tween TintTween(Node& owner, Tintable& target, float seconds,
+                std::function<Color(const Color&, const Color&, float)> blend) {
     auto from = std::make_shared<Color>();
     Ref<Node> ref(owner);
     Tintable* tint = &target;  // lives as long as its node
@@ -329,33 +334,27 @@ Tween ColorTo(Node& owner, Tintable& target, Color color, float seconds) {
                 *from = tint->GetColor();
             }
         },
-        [from, ref, tint, color](float t, bool) {
+        [from, ref, tint, blend = std::move(blend)](float t, bool) {
             if (ref) {
-                tint->SetColor(Color::Lerp(*from, color, t));
+                tint->SetColor(blend(*from, tint->GetColor(), t));
             }
         });
 }
 
+}  // namespace
+
+Tween ColorTo(Node& owner, Tintable& target, Color color, float seconds) {
+    return TintTween(owner, target, seconds, [color](const Color& from, const Color&, float t) {
+        return Color::Lerp(from, color, t);
+    });
+}
+
 Tween Fade(Node& owner, Tintable& target, float alpha, float seconds) {
-    auto from = std::make_shared<Color>();
-    Ref<Node> ref(owner);
-    Tintable* tint = &target;
-    auto* object = dynamic_cast<Object*>(&target);
-    std::uint64_t key = object ? Key(*object, Tint) : 0;
-    return Add(
-        owner, key, seconds,
-        [from, ref, tint] {
-            if (ref) {
-                *from = tint->GetColor();
-            }
-        },
-        [from, ref, tint, alpha](float t, bool) {
-            if (ref) {
-                Color c = tint->GetColor();
-                c.a = from->a + (alpha - from->a) * t;
-                tint->SetColor(c);
-            }
-        });
+    return TintTween(owner, target, seconds, [alpha](const Color& from, const Color& now, float t) {
+        Color c = now;
+        c.a = from.a + (alpha - from.a) * t;
+        return c;
+    });
 }
 
 Tween Float(Node& owner, std::uint64_t key, std::function<float()> get, std::function<void(float)> set,
