@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
+#include "minigames/carshop/CarShopTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
@@ -67,6 +68,7 @@ void Game::RegisterAllTypes() {
     RegisterAppTypes();
     Map::RegisterTownTypes();
     Minigames::RegisterKitTypes();
+    Minigames::CarShop::RegisterCarShopTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
