@@ -17,6 +17,7 @@ void DropspotPiece::Awake() {
 
 void DropspotPiece::SetSpawnSpot(Spawnspot& spot) {
     spawnSpot = Ref<Spawnspot>(spot);
+    isOnDropspot = false;  // it rests on its new home now, on no spot
     SettleOnSpawnspot(spot);
 }
 

@@ -12,6 +12,7 @@
 #include "minigames/kit/PulseInTurn.h"
 #include "minigames/kit/PulsingImage.h"
 #include "minigames/kit/ShelfMover.h"
+#include "minigames/kit/ShopMusic.h"
 #include "minigames/kit/Wallet.h"
 
 namespace Tolvo::Minigames {
@@ -30,6 +31,7 @@ void RegisterKitTypes() {
     Types::Register<CoinBase>("CoinBase");
     Types::Register<DrawerCoinarea>("DrawerCoinarea");
     Types::Register<MusicPlayer>("MusicPlayer");
+    Types::Register<ShopMusic>("ShopMusic");
     Types::Register<PulsingImage>("PulsingImage");
     Types::Register<PulseInTurn>("PulseInTurn");
 }
