@@ -45,6 +45,30 @@ void RegisterSavedEnumerations() {
                                           {"Wheel2", CarPartType::Wheel2},
                                           {"Wheel1Front", CarPartType::Wheel1Front},
                                           {"Wheel2Front", CarPartType::Wheel2Front}});
+    Engine::Enums::Register<BoatType>({{"Type1", BoatType::Type1},
+                                       {"Type2", BoatType::Type2},
+                                       {"Type3", BoatType::Type3},
+                                       {"Type4", BoatType::Type4},
+                                       {"Type5", BoatType::Type5},
+                                       {"Type6", BoatType::Type6}});
+    Engine::Enums::Register<BoatPartShape>({{"Shape1", BoatPartShape::Shape1},
+                                            {"Shape2", BoatPartShape::Shape2},
+                                            {"Shape3", BoatPartShape::Shape3},
+                                            {"Shape4", BoatPartShape::Shape4},
+                                            {"Shape5", BoatPartShape::Shape5},
+                                            {"Shape6", BoatPartShape::Shape6},
+                                            {"Shape7", BoatPartShape::Shape7},
+                                            {"Shape8", BoatPartShape::Shape8},
+                                            {"Shape9", BoatPartShape::Shape9}});
+    Engine::Enums::Register<BoatPartVariation>({{"Variation1", BoatPartVariation::Variation1},
+                                                {"Variation2", BoatPartVariation::Variation2},
+                                                {"Variation3", BoatPartVariation::Variation3},
+                                                {"Variation4", BoatPartVariation::Variation4},
+                                                {"Variation5", BoatPartVariation::Variation5},
+                                                {"Variation6", BoatPartVariation::Variation6},
+                                                {"Variation7", BoatPartVariation::Variation7},
+                                                {"Variation8", BoatPartVariation::Variation8},
+                                                {"Variation9", BoatPartVariation::Variation9}});
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
+#include "town/props/Lighthouse.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/ShopAreas.h"
 #include "town/stickers/StickerObject.h"
+#include "town/vehicles/Boat.h"
+#include "town/vehicles/BoatShelter.h"
 #include "town/vehicles/Car.h"
 
 namespace Tolvo::Map {
@@ -58,6 +61,10 @@ void RegisterTownTypes() {
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");
     Types::Register<CarBumper>("CarBumper");
+    Types::Register<Boat>("Boat");
+    Types::Register<Bridge>("Bridge");
+    Types::Register<BoatShopBuilding>("BoatShopBuilding");
+    Types::Register<Lighthouse>("Lighthouse");
     Types::Register<CarWash>("CarWash");
     Types::Register<GasPump>("GasPump");
 }

@@ -483,6 +483,9 @@ Node* SceneBuilder::Instantiate(const TemplateRef& templ, Node* parent, Scene& s
     }
     YAML::Node instance;
     instance["template"] = templ.name;
+    if (templ.with) {
+        instance["with"] = YAML::Clone(*templ.with);
+    }
     return BuildInto(scene, parent, templ.loaded->File(), {}, instance);
 }
 
@@ -499,7 +502,31 @@ Node* SceneBuilder::Clone(const Node& original, Node* parent, Scene& scene) {
     return copy;
 }
 
-bool Codec<TemplateRef>::Read(const YAML::Node& yaml, LoadContext& context, TemplateRef& out) {
+bool Codec<TemplateRef>::Read(const YAML::Node& raw, LoadContext& context, TemplateRef& out) {
+    YAML::Node yaml = context.Resolve(raw);
+    if (yaml.IsMap()) {
+        // The values belong to the scope they were written in: resolve them now.
+        YAML::Node params(YAML::NodeType::Map);
+        if (YAML::Node with = context.Resolve(yaml["with"])) {
+            if (!with.IsMap()) {
+                context.Error(with, "'with' takes a map of parameters");
+                return false;
+            }
+            for (auto it = with.begin(); it != with.end(); ++it) {
+                YAML::Node value = YAML::Clone(context.Resolve(it->second));
+                if (value.IsScalar()) {
+                    value.reset(YAML::Node(context.Scalar(value)));
+                }
+                params[it->first.as<std::string>()] = value;
+            }
+        }
+        out.with = std::make_shared<const YAML::Node>(params);
+        if (!ReadScalar(yaml["template"], context, out.name)) {
+            return false;
+        }
+        out.loaded = SceneBuilder::LoadTemplate(out.name, &context, yaml);
+        return out.loaded != nullptr;
+    }
     if (!ReadScalar(yaml, context, out.name)) {
         return false;
     }

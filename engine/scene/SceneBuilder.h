@@ -38,10 +38,15 @@ private:
     YAML::Node root;
 };
 
-/// A template named in a setting: `explosion: town/splash`.
+/// A template named in a setting: `explosion: town/splash`, or with
+/// parameters for its copies: `{template: boats/part, with: {look: 3}}`.
 struct TemplateRef {
     std::string name;
     std::shared_ptr<Template> loaded;
+    /// The parameters every copy is made with, resolved where they were read.
+    /// Held by pointer: assigning one YAML node to another writes through,
+    /// and a list of templates is copied and swapped (shuffled, say).
+    std::shared_ptr<const YAML::Node> with;
     explicit operator bool() const { return loaded && *loaded; }
 };
 

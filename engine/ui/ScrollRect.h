@@ -70,6 +70,12 @@ public:
     void OnEnable() override { Arrange(); }
     /// Places the children now.
     void Arrange();
+    /// The gap between children, in the node's units.
+    void SetSpacing(float gap) { spacing = gap; }
+    float Spacing() const { return spacing; }
+    /// Left, right, top and bottom margins, in the node's units.
+    void SetPadding(glm::vec4 margins) { padding = margins; }
+    glm::vec4 Padding() const { return padding; }
 
 protected:
     virtual bool IsHorizontal() const = 0;

@@ -45,10 +45,21 @@ public:
     Color tint;
 };
 
+/// Makes copies of a template at run time.
+class Maker : public Component {
+public:
+    static void Describe(Type<Maker>& type) {
+        type.Setting("what", &Maker::what).Setting("many", &Maker::many);
+    }
+    TemplateRef what;
+    std::vector<TemplateRef> many;
+};
+
 class SceneFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         Types::Register<Probe>("Probe");
+        Types::Register<Maker>("Maker");
         Enums::Register<Mood>({{"Calm", Mood::Calm}, {"Glad", Mood::Glad}});
         root = std::filesystem::temp_directory_path() / ("tolvo-scene-" + std::to_string(::getpid()));
         std::filesystem::create_directories(root / "kit");
@@ -152,6 +163,44 @@ node:
     Node* clone = SceneBuilder::Clone(*scene.Find("Row/Dot2"), nullptr, scene);
     ASSERT_NE(clone, nullptr);
     EXPECT_FLOAT_EQ(clone->GetComponent<Probe>()->speed, 5);
+    EXPECT_TRUE(errors.empty());
+}
+
+// A template named with parameters in a setting makes its run-time copies
+// with them, each value taken from the scope it was written in.
+TEST_F(SceneFiles, ATemplateSettingCarriesParametersToItsCopies) {
+    Write("kit/dot.template.yaml", R"(params: {fast: 1}
+node:
+  name: Dot
+  Probe: {speed: $fast}
+)");
+    std::string file = Write("m.scene.yaml", R"(nodes:
+  - name: Maker${n}
+    each: [{n: 1, s: 7}, {n: 2, s: 9}]
+    Maker: {what: {template: kit/dot, with: {fast: $s}}}
+  - name: Plain
+    Maker: {what: kit/dot, many: [{template: kit/dot, with: {fast: 2}}, {template: kit/dot, with: {fast: 3}}]}
+)");
+    Scene scene("m");
+    ASSERT_EQ(SceneBuilder::LoadScene(scene, file), 0);
+    scene.Wake();
+    for (auto [maker, speed] : {std::pair{"Maker1", 7.0f}, {"Maker2", 9.0f}, {"Plain", 1.0f}}) {
+        Node* copy =
+            SceneBuilder::Instantiate(scene.Find(maker)->GetComponent<Maker>()->what, nullptr, scene);
+        ASSERT_NE(copy, nullptr) << maker;
+        EXPECT_FLOAT_EQ(copy->GetComponent<Probe>()->speed, speed) << maker;
+    }
+    // Each template of a list keeps its own parameters, also when the list
+    // is reordered.
+    auto& many = scene.Find("Plain")->GetComponent<Maker>()->many;
+    ASSERT_EQ(many.size(), 2u);
+    std::swap(many[0], many[1]);
+    std::swap(many[0], many[1]);
+    for (std::size_t i = 0; i < many.size(); ++i) {
+        Node* copy = SceneBuilder::Instantiate(many[i], nullptr, scene);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_FLOAT_EQ(copy->GetComponent<Probe>()->speed, static_cast<float>(i + 2));
+    }
     EXPECT_TRUE(errors.empty());
 }
 
