@@ -16,11 +16,13 @@
 #include "minigames/kit/DrawerCoinarea.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "town/props/Lighthouse.h"
 #include "town/shops/BoatShopMap.h"
 #include "town/vehicles/Boat.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace Tolvo::Drive {
@@ -181,7 +183,9 @@ bool ScrollIntoView(Driver& driver, BoatPartsLoader& shelf, BoatPart& part) {
     const float screenWidth = Renderer::Get()->ScreenSize().x;
     for (int tries = 0; tries < 12; ++tries) {
         float x = CentreOf(part.GetNode()).x;
-        if (x > 350 && x < screenWidth - 350) {
+        // Wholly on the screen, or as far in as the shelf's end lets it come.
+        const float half = part.GetNode().GetRect().width / 2;
+        if (x - half > -1 && x + half < screenWidth + 1) {
             return true;
         }
         // Hold the part nearest the middle of the screen and move it towards
@@ -372,6 +376,59 @@ bool SailUnderTheBridge(Driver& driver, Map::Boat& boat) {
     return true;
 }
 
+/// Two presses on the lighthouse switch its lamp on and off again, its
+/// sound played each time.
+bool SwitchTheLighthouse(Driver& driver) {
+    Node* node = driver.Find("Lighthouse");
+    auto* lighthouse = node ? node->GetComponent<Map::Lighthouse>() : nullptr;
+    if (!lighthouse) {
+        return Fail("the town has no lighthouse");
+    }
+    glm::vec2 at = glm::vec2(node->WorldPosition());
+    Camera::Main()->GetNode().SetWorldPosition({at.x - 1, at.y + 2, -10});
+    driver.Wait(0.3);
+    auto pixel = [&] {
+        return Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(at + glm::vec2(0, 1.5f)));
+    };
+    driver.TapAt(pixel());
+    driver.Wait(1);
+    driver.Stage("11-the-lighthouse-shines");
+    if (!lighthouse->IsTurnedOn()) {
+        return Fail("a press did not switch the lighthouse on");
+    }
+    driver.TapAt(pixel());  // where it is now: the camera may have settled
+    driver.Wait(1);
+    if (lighthouse->IsTurnedOn()) {
+        return Fail("a second press did not switch the lighthouse off");
+    }
+    return true;
+}
+
+/// Every sound the shop and the boat name was heard on the way.
+bool EverySoundHeard(Driver& driver) {
+    const char* named[] = {"BoatShopTakeBlueprint",
+                           "BoatShopBack",
+                           "BoatShopPlaceBlueprint",
+                           "BoatShopCrane",
+                           "BoatShopPartPlaced",
+                           "BoatShopBoatFinished",
+                           "DevoHappy",
+                           "DevoWrong",
+                           "TownBoatDrag",
+                           "TownBoatDrop",
+                           "TownLighthouse"};
+    const auto& heard = driver.SoundsHeard();
+    for (const char* sound : named) {
+        const std::string group = sound;
+        if (std::none_of(heard.begin(), heard.end(), [&](const std::string& name) {
+                return name == group || name.starts_with(group + "/");
+            })) {
+            return Fail(fmt::format("the sound {} was never heard", sound));
+        }
+    }
+    return true;
+}
+
 /// The boat shop from the town and back: a card let go beside the easel, a
 /// part of another look and one let go over nothing, the boat built and
 /// paid, found on the water under its star with its model and every part's
@@ -406,7 +463,8 @@ bool Play(Driver& driver) {
     Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 0.5f, -10});
     driver.Wait(2.5);
     driver.Stage("09-boat-on-the-water");
-    return PartsWearTheirLooks(*boat) && SailUnderTheBridge(driver, *boat);
+    return PartsWearTheirLooks(*boat) && SailUnderTheBridge(driver, *boat) && SwitchTheLighthouse(driver) &&
+           EverySoundHeard(driver);
 }
 
 /// The town started again on the saves the boat shop left: the boat is
