@@ -92,8 +92,12 @@ void BoatShopManager::BlueprintSelected(BoatBlueprintBase& blueprint) {
     SoundSystem::Main().Play(PlaceBlueprint);
     SoundSystem::Main().FadePlaylist(quietMusicVolume, musicFadeTime);
     scriptBoatBlueprintsManager->OnBlueprintSelected(blueprint);
-    scriptCrane->MoveCrane();
-    scriptDevo->DrawingSelected();
+    if (Crane* crane = scriptCrane.Get()) {
+        crane->MoveCrane();
+    }
+    if (Devo* devo = scriptDevo.Get()) {
+        devo->DrawingSelected();
+    }
 }
 
 void BoatShopManager::OnBlueprintTaken(BoatBlueprintBase& blueprint) {
@@ -116,18 +120,24 @@ void BoatShopManager::CraneFinishedMovement() {
 
 void BoatShopManager::OnBoatPartPlaced(int partIndex) {
     scriptBoatAssemblyManager->OnBoatPartPlaced();
-    scriptDevo->CorrectPlacement();
+    if (Devo* devo = scriptDevo.Get()) {
+        devo->CorrectPlacement();
+    }
     SoundSystem::Main().Play(PartPlacement, std::to_string(partIndex));
 }
 
 void BoatShopManager::WrongPartPlaced() {
     SoundSystem::Main().Play(Missplacement);
-    scriptDevo->WrongPlacement();
+    if (Devo* devo = scriptDevo.Get()) {
+        devo->WrongPlacement();
+    }
 }
 
 void BoatShopManager::OnPartNotPlaced() {
     SoundSystem::Main().Play(Missplacement);
-    scriptDevo->LittleWrong();
+    if (Devo* devo = scriptDevo.Get()) {
+        devo->LittleWrong();
+    }
 }
 
 void BoatShopManager::OnBoatAssemblyFinished() {
