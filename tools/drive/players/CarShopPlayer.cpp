@@ -315,6 +315,15 @@ bool BuildTheCar(Driver& driver, std::vector<CarPartColor>& colours, CarType& ty
         return Fail("the finished plan has no colours");
     }
     colours = *ordered;
+    // The saved order is the plan's, piece by piece: holder Hn got piece n of the model.
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        Node* holder = plan.GetNode().FindChild(fmt::format("Holders/H{}", i + 1));
+        auto* spot = holder ? holder->GetComponent<CarPartHolderspot>() : nullptr;
+        if (!spot || !spot->CurrentPart() || spot->CurrentPart()->GetPartColor() != colours[i]) {
+            return Fail(fmt::format(
+                "the colour saved for piece {} is not the colour of the piece built there", i + 1));
+        }
+    }
     driver.Stage("10-car-finished");
     driver.Wait(2.2);
     driver.Stage("11-rolling-out");
