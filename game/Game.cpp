@@ -17,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
 #include "minigames/kit/KitTypes.h"
+#include "minigames/pizzaria/PizzariaTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -67,6 +68,7 @@ void Game::RegisterAllTypes() {
     RegisterAppTypes();
     Map::RegisterTownTypes();
     Minigames::RegisterKitTypes();
+    Minigames::Pizzaria::RegisterPizzariaTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

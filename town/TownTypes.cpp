@@ -5,7 +5,9 @@
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
 #include "town/shops/CarShopMap.h"
+#include "town/creations/Pizza.h"
 #include "town/shops/HouseMap.h"
+#include "town/shops/PizzariaMap.h"
 #include "town/shops/ShopAreas.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
@@ -57,6 +59,11 @@ void RegisterTownTypes() {
                                   {"Wheel2", CarPartType::Wheel2},
                                   {"Wheel1Front", CarPartType::Wheel1Front},
                                   {"Wheel2Front", CarPartType::Wheel2Front}});
+    std::vector<std::pair<std::string, PizzaIngredientType>> toppings;
+    for (int i = 0; i < EnumCount(PizzaIngredientType{}); ++i) {
+        toppings.emplace_back("Topping" + std::to_string(i + 1), static_cast<PizzaIngredientType>(i));
+    }
+    Enums::Register<PizzaIngredientType>(toppings);
     Types::Register<MapManager>("MapManager");
     Types::Register<CameraMove>("CameraMove");
     Types::Register<CharacterWaterOverlay>("CharacterWaterOverlay");
@@ -78,6 +85,7 @@ void RegisterTownTypes() {
     Types::Register<HouseBuilderMap>("HouseBuilderMap");
     Types::Register<PlantNurseryMap>("PlantNurseryMap");
     Types::Register<PostOfficeMap>("PostOfficeMap");
+    Types::Register<Pizza>("Pizza");
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");
     Types::Register<CarBumper>("CarBumper");

@@ -10,6 +10,7 @@
 #include "minigames/kit/FallingBehaviour.h"
 #include "minigames/kit/MusicPlayer.h"
 #include "minigames/kit/PulseInTurn.h"
+#include "minigames/kit/ShopTune.h"
 #include "minigames/kit/PulsingImage.h"
 #include "minigames/kit/ShelfMover.h"
 #include "minigames/kit/Wallet.h"
@@ -32,6 +33,7 @@ void RegisterKitTypes() {
     Types::Register<MusicPlayer>("MusicPlayer");
     Types::Register<PulsingImage>("PulsingImage");
     Types::Register<PulseInTurn>("PulseInTurn");
+    Types::Register<ShopTune>("ShopTune");
 }
 
 }  // namespace Tolvo::Minigames

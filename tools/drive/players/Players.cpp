@@ -1,6 +1,7 @@
 #include "tools/drive/players/Players.h"
 
 #include "tools/drive/players/FrontScreensPlayer.h"
+#include "tools/drive/players/PizzariaPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
 #include "tools/drive/players/TownPlayer.h"
 
@@ -10,6 +11,7 @@ void RegisterPlayers() {
     RegisterStartPlayer();
     RegisterTownPlayer();
     RegisterFrontScreensPlayer();
+    RegisterPizzariaPlayer();
 }
 
 }  // namespace Tolvo::Drive
