@@ -10,9 +10,9 @@
 #include "minigames/kit/FallingBehaviour.h"
 #include "minigames/kit/MusicPlayer.h"
 #include "minigames/kit/PulseInTurn.h"
-#include "minigames/kit/ShopTune.h"
 #include "minigames/kit/PulsingImage.h"
 #include "minigames/kit/ShelfMover.h"
+#include "minigames/kit/ShopTune.h"
 #include "minigames/kit/Wallet.h"
 
 namespace Tolvo::Minigames {

@@ -136,6 +136,9 @@ bool ChooseCard(Driver& driver, RecipeOrder kind) {
     if (recipes.SelectedRecipe() != cardNode->GetComponent<Recipe>()) {
         return Fail("the card laid on the holder was not chosen");
     }
+    if (!HeardStartingWith(driver, 0, "PizzariaChooseCard")) {
+        return Fail("the card landed on the holder without its sound");
+    }
     driver.Stage("03-card-on-holder");
     driver.Wait(4.5);
     return true;
@@ -226,6 +229,9 @@ bool Pay(Driver& driver) {
         driver.Wait(0.3);
     }
     driver.Stage("10-paid");
+    if (!HeardStartingWith(driver, 0, "CoinClink") || !HeardStartingWith(driver, 0, "TillBell")) {
+        return Fail("the payment made no sound");
+    }
     return true;
 }
 
