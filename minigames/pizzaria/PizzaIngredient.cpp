@@ -60,29 +60,34 @@ void PizzaIngredient::ReturnToSpawnPoint() {
 }
 
 void PizzaIngredient::PlacedOnStage() {
-    if (PizzariaManager* manager = PizzariaManager::Instance()) {
-        manager->PlacePartOnStage(*this);
-    }
-    IngredientSpawnspot* stack = spawnPlace.Get();
-    if (!stack) {
-        Log::Error("Cant get out IngredientSpawnspot from this spawnspot");
-        return;
-    }
-    stack->ToogleOtherIngredientActive(true);
-    ScaleDown();
+    ChangeStage(true);
 }
 
 void PizzaIngredient::TakenFromStage() {
+    ChangeStage(false);
+}
+
+void PizzaIngredient::ChangeStage(bool isLanding) {
     if (PizzariaManager* manager = PizzariaManager::Instance()) {
-        manager->RemovePartFromStage(*this);
+        if (isLanding) {
+            manager->PlacePartOnStage(*this);
+        } else {
+            manager->RemovePartFromStage(*this);
+        }
     }
     IngredientSpawnspot* stack = spawnPlace.Get();
     if (!stack) {
         Log::Error("Cant get out IngredientSpawnspot from this spawnspot");
         return;
     }
-    stack->ToogleOtherIngredientActive(false);
-    ScaleUp();
+    // The rest of the stack waits hidden while one of its toppings is away
+    // from both the stack and the pizza.
+    stack->ToogleOtherIngredientActive(isLanding);
+    if (isLanding) {
+        ScaleDown();
+    } else {
+        ScaleUp();
+    }
 }
 
 void PizzaIngredient::ScaleUp() {

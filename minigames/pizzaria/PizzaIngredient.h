@@ -48,6 +48,9 @@ protected:
     void ReturnToSpawnPoint() override;
 
 private:
+    /// The manager counts the topping, and its stack shows or hides the rest.
+    void ChangeStage(bool isLanding);
+
     Engine::Ref<IngredientSpawnspot> spawnPlace;
     float scaleUpValue = 1.1f;
     float scaleTime = 0.3f;        // seconds

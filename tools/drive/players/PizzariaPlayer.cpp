@@ -366,6 +366,21 @@ bool Play(Driver& driver) {
     driver.Wait(0.2);
     driver.Stage("11-pizza-in-the-town");
 
+    // The pizza on the pizzeria's roof wobbles when tapped.
+    size_t beforeSign = driver.SoundsHeard().size();
+    Node* sign = driver.Find("PizzaSign");
+    if (!sign) {
+        return Fail("no pizza sign on the pizzeria");
+    }
+    Camera::Main()->GetNode().SetWorldPosition({At(*sign) + glm::vec2(1, -1), -10});
+    driver.Wait(0.2);
+    driver.Tap("PizzaSign");
+    driver.Wait(0.3);
+    if (!HeardStartingWith(driver, beforeSign, "TownNumberShake")) {
+        return Fail("the pizza sign did not wobble with its sound");
+    }
+    driver.Stage("12-pizza-sign-wobbles");
+
     // Opened again, the town shows the pizza as before.
     SceneManager::Get().LoadNow("Map");
     driver.Wait(1);
