@@ -333,11 +333,24 @@ TEST_F(Pizzeria, TheFreeCardTakesAnyNineAndCountsThemAll) {
     EXPECT_TRUE(Pizza().PlacedIngredients().front()->IsInteractive())
         << "after the splash the pizza can change";
 
-    // Lifting a topping now takes the till away again.
+    // Lifting a topping takes the till away; laid again, it finishes the
+    // pizza again.
     Press(ScreenOf(SlicePath(5)));
     MoveTo(ScreenOf(SlicePath(5)) + glm::vec2(300, -600));
     Release();
     EXPECT_FALSE(Shown(shop + "/CashMachine"));
+    EXPECT_FALSE(Shown(shop + "/Splashes/FlourPuffs"));
+    Carry(PizzaIngredientType::Topping4, 5);
+    EXPECT_TRUE(Shown(shop + "/Splashes/FlourPuffs"));
+    EXPECT_TRUE(RunUntil([&] { return Shown(shop + "/CashMachine"); }, 8));
+
+    // A payment given up only closes the till's panel.
+    Press(ScreenOf(shop + "/CashMachine/Badge"));
+    Release();
+    ASSERT_TRUE(Shown(shop + "/TillPanel"));
+    EventManager::TogglePaymentSuccess(false);
+    EXPECT_FALSE(Shown(shop + "/TillPanel"));
+    EXPECT_FALSE(DataManager::LoadAllPizzaData()[0]);
     EXPECT_EQ(Problems(), "");
 }
 
