@@ -93,6 +93,11 @@ void SessionManager::OnSceneLoaded(Scene&) {
     isLoadingScene = false;
 }
 
+bool SessionManager::IsShowingLoadingScreen() const {
+    Canvas* canvas = loadingCanvas.Get();
+    return canvas && canvas->GetNode().ActiveInHierarchy();
+}
+
 void SessionManager::HideLoadingScreen() {
     if (Canvas* canvas = loadingCanvas.Get()) {
         canvas->GetNode().SetActive(false);

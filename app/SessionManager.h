@@ -51,6 +51,8 @@ public:
     bool ShouldShowIOErrorMessage() const { return shouldShowIOError; }
     const std::string& IOErrorMessage() const { return ioErrorMessage; }
     bool IsLoadingScene() const { return isLoadingScene; }
+    /// The loading screen covers the screen, or fades in or out.
+    bool IsShowingLoadingScreen() const;
     float FadeInOutTime() const { return fadeInOutTime; }
 
 private:

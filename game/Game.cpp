@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
+#include "minigames/carshop/CarShopTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
 #include "save/DataManager.h"
@@ -68,6 +69,7 @@ void Game::RegisterAllTypes() {
     RegisterAppTypes();
     Map::RegisterTownTypes();
     Minigames::RegisterKitTypes();
+    Minigames::CarShop::RegisterCarShopTypes();
     Minigames::Pizzaria::RegisterPizzariaTypes();
 }
 

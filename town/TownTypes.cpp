@@ -36,34 +36,6 @@ void RegisterTownTypes() {
                                          {"Popcorn", StickerInteraction::Popcorn},
                                          {"Shit", StickerInteraction::Shit},
                                          {"Ticket", StickerInteraction::Ticket}});
-    Enums::Register<CarType>({{"Type1", CarType::Type1},
-                              {"Type2", CarType::Type2},
-                              {"Type3", CarType::Type3},
-                              {"Type4", CarType::Type4},
-                              {"Type5", CarType::Type5},
-                              {"Type6", CarType::Type6}});
-    Enums::Register<CarPartColor>({{"Base", CarPartColor::Base},
-                                   {"Purple", CarPartColor::Purple},
-                                   {"Blue", CarPartColor::Blue},
-                                   {"Green", CarPartColor::Green},
-                                   {"Yellow", CarPartColor::Yellow},
-                                   {"Orange", CarPartColor::Orange},
-                                   {"Red", CarPartColor::Red}});
-    Enums::Register<CarPartType>({{"Stick1", CarPartType::Stick1},
-                                  {"Stick2", CarPartType::Stick2},
-                                  {"Stick3", CarPartType::Stick3},
-                                  {"Stick4", CarPartType::Stick4},
-                                  {"Stick5", CarPartType::Stick5},
-                                  {"Stick6", CarPartType::Stick6},
-                                  {"Wheel1", CarPartType::Wheel1},
-                                  {"Wheel2", CarPartType::Wheel2},
-                                  {"Wheel1Front", CarPartType::Wheel1Front},
-                                  {"Wheel2Front", CarPartType::Wheel2Front}});
-    std::vector<std::pair<std::string, PizzaIngredientType>> toppings;
-    for (int i = 0; i < EnumCount(PizzaIngredientType{}); ++i) {
-        toppings.emplace_back("Topping" + std::to_string(i + 1), static_cast<PizzaIngredientType>(i));
-    }
-    Enums::Register<PizzaIngredientType>(toppings);
     Types::Register<MapManager>("MapManager");
     Types::Register<CameraMove>("CameraMove");
     Types::Register<CharacterWaterOverlay>("CharacterWaterOverlay");

@@ -78,7 +78,7 @@ void PlaylistPlayer::Update(double now) {
     while (isPlaying) {
         const SoundBank::Song& current = list->songs[songIndex];
         double end = songStart + current.clip->Seconds();
-        std::optional<std::size_t> next = After(songIndex);
+        std::optional<std::size_t> next = Following(songIndex);
         if (next == songIndex) {
             // One song that loops: the device repeats it; each round is a new song.
             if (now < end) {
@@ -111,6 +111,13 @@ void PlaylistPlayer::Forget(const SoundBank::Playlist& gone) {
         Stop();
         list = nullptr;
     }
+}
+
+std::optional<std::size_t> PlaylistPlayer::Following(std::size_t index) const {
+    if (list->repeatSong) {
+        return index;
+    }
+    return After(index);
 }
 
 std::optional<std::size_t> PlaylistPlayer::After(std::size_t index) const {
@@ -149,7 +156,7 @@ void PlaylistPlayer::BeginSong(std::size_t index, double at, float fadeIn) {
     record.clip = next.clip;
     record.bus = list->bus;
     record.startAt = at;
-    record.loop = list->loop && list->songs.size() == 1;
+    record.loop = (list->loop && list->songs.size() == 1) || list->repeatSong;
     record.endAt = record.loop ? VoiceTable::never : at + next.clip->Seconds();
     if (fadeIn > 0) {
         record.envelope = Ramp(0);

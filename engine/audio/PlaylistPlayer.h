@@ -54,6 +54,8 @@ public:
 
 private:
     std::optional<std::size_t> After(std::size_t index) const;
+    /// The song that follows when this one ends by itself.
+    std::optional<std::size_t> Following(std::size_t index) const;
     float Crossfade(std::size_t from, std::size_t to) const;
     void SwitchTo(std::size_t index, double now);
     /// Fades the current song out over `seconds` from `now` and ends it then.

@@ -247,7 +247,8 @@ private:
     void ReadPlaylist(const YAML::Node& node) {
         int line = LineOf(node, 1);
         std::optional<std::string> name =
-            NewName(node, {"name", "bus", "crossfade", "loop", "songs"}, bank.playlists, "playlists", line);
+            NewName(node, {"name", "bus", "crossfade", "loop", "repeatSong", "songs"}, bank.playlists,
+                    "playlists", line);
         if (!name) {
             return;
         }
@@ -262,6 +263,7 @@ private:
         }
         playlist.crossfade = crossfade;
         playlist.loop = Value<bool>(node, "loop", "true or false", line).value_or(true);
+        playlist.repeatSong = Value<bool>(node, "repeatSong", "true or false", line).value_or(false);
         ReadEach(node, "songs", fmt::format("playlist '{}'", *name), line,
                  [&](const YAML::Node& song) { ReadSong(song, playlist); });
         bank.playlists.push_back(std::move(playlist));

@@ -69,6 +69,8 @@ struct SoundBank {
         std::string bus;
         float crossfade = 0;  // seconds
         bool loop = true;
+        /// Each song repeats until another is chosen by name: a radio's list.
+        bool repeatSong = false;
         std::vector<Song> songs;
         int line = 0;
     };

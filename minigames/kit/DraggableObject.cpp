@@ -122,6 +122,15 @@ glm::vec2 DraggableObject::OnScreen(glm::vec2 world) const {
     return glm::clamp(world, low, high);
 }
 
+float DraggableObject::ScreenRight() const {
+    Node* plane = draggingPlane.Get();
+    if (!plane) {
+        return 0;
+    }
+    auto corners = plane->WorldCorners();
+    return std::max(corners[0].x, corners[2].x);
+}
+
 glm::vec2 DraggableObject::ProbePoint(const PointerEventData& data) const {
     return {data.position.x, data.position.y + raycastMovementY + dragPositionYOffset};
 }

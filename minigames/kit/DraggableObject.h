@@ -74,6 +74,8 @@ protected:
     void ReturnWhereLifted();
     /// Keeps a world point on the screen of the piece's canvas.
     glm::vec2 OnScreen(glm::vec2 world) const;
+    /// The right edge of the screen the piece is dragged on, in its units.
+    float ScreenRight() const;
 
     Engine::Ref<Engine::Node> thisUiRect;
     Engine::Ref<Engine::Node> draggingPlane;

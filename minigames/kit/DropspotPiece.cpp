@@ -17,13 +17,32 @@ void DropspotPiece::Awake() {
 
 void DropspotPiece::SetSpawnSpot(Spawnspot& spot) {
     spawnSpot = Ref<Spawnspot>(spot);
+    isOnDropspot = false;  // it rests on its new home now, on no spot
     SettleOnSpawnspot(spot);
 }
 
 Dropspot* DropspotPiece::ProbeDropspot(glm::vec2 point) {
     dropspotHit = Physics2D::Raycast(point, {0, 0}, INFINITY, dropspotLayerMask);
-    Collider* hit = dropspotHit.collider.Get();
-    return hit ? hit->GetNode().GetComponent<Dropspot>() : nullptr;
+    if (!dropspotHit) {
+        return nullptr;
+    }
+    // Places are larger than they look, so neighbours may overlap: of the
+    // spots under the point, the one whose middle is nearest is meant.
+    Dropspot* nearest = nullptr;
+    float nearestSquared = INFINITY;
+    for (Collider* collider : Physics2D::OverlapPointAll(point, dropspotLayerMask)) {
+        Dropspot* spot = collider->GetNode().GetComponent<Dropspot>();
+        if (!spot) {
+            continue;
+        }
+        glm::vec2 offset = spot->GetDropspotPosition() - point;
+        float squared = glm::dot(offset, offset);
+        if (squared < nearestSquared) {
+            nearest = spot;
+            nearestSquared = squared;
+        }
+    }
+    return nearest;
 }
 
 void DropspotPiece::OnDragStarted(PointerEventData&) {

@@ -12,7 +12,7 @@
 #include "minigames/kit/PulseInTurn.h"
 #include "minigames/kit/PulsingImage.h"
 #include "minigames/kit/ShelfMover.h"
-#include "minigames/kit/ShopTune.h"
+#include "minigames/kit/ShopMusic.h"
 #include "minigames/kit/Wallet.h"
 
 namespace Tolvo::Minigames {
@@ -31,9 +31,9 @@ void RegisterKitTypes() {
     Types::Register<CoinBase>("CoinBase");
     Types::Register<DrawerCoinarea>("DrawerCoinarea");
     Types::Register<MusicPlayer>("MusicPlayer");
+    Types::Register<ShopMusic>("ShopMusic");
     Types::Register<PulsingImage>("PulsingImage");
     Types::Register<PulseInTurn>("PulseInTurn");
-    Types::Register<ShopTune>("ShopTune");
 }
 
 }  // namespace Tolvo::Minigames

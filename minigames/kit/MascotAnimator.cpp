@@ -16,19 +16,37 @@ void MascotAnimator::IdlingAnimation() {
 
 void MascotAnimator::React(const AnimationReference& reaction, const SoundName& sound,
                            std::function<void()> then) {
+    ReactAndSettle(reaction, sound, idleAnimation, std::move(then));
+}
+
+void MascotAnimator::ReactAndSettle(const AnimationReference& reaction, const SoundName& sound,
+                                    const AnimationReference& settleLoop, std::function<void()> then) {
+    ReactThen(
+        reaction, sound,
+        [this, settleLoop] {
+            if (!settleLoop.empty()) {
+                SetAnimation(settleLoop, true);
+            }
+        },
+        std::move(then));
+}
+
+void MascotAnimator::ReactThen(const AnimationReference& reaction, const SoundName& sound,
+                               std::function<void()> settle, std::function<void()> then) {
     SoundSystem::Main().Play(sound);
     TrackEntry entry = SetAnimation(reaction, false);
     // Each reaction has a routine of its own, so that a newer one does not
     // stop the wait of an older one.
-    Routines::Start(*this, "Reaction" + std::to_string(++reactionCount), Reaction(entry, std::move(then)));
+    Routines::Start(*this, "Reaction" + std::to_string(++reactionCount),
+                    Reaction(entry, std::move(settle), std::move(then)));
 }
 
-Routine MascotAnimator::Reaction(TrackEntry entry, std::function<void()> then) {
+Routine MascotAnimator::Reaction(TrackEntry entry, std::function<void()> settle, std::function<void()> then) {
     WaitUntilDone end = AnimationEnd::Of(*thisAnimator, entry);
     co_await end;
     if (SkeletonPlayer* player = thisAnimator.Get();
-        player && entry && player->Current().Id() == entry.Id()) {
-        IdlingAnimation();
+        player && entry && player->Current().Id() == entry.Id() && settle) {
+        settle();
     }
     if (then) {
         then();

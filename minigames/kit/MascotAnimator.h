@@ -29,11 +29,20 @@ protected:
     /// animation replaced it, `then` runs.
     void React(const AnimationReference& reaction, const Engine::SoundName& sound,
                std::function<void()> then = {});
+    /// The same, settling into another loop than the idle one.
+    void ReactAndSettle(const AnimationReference& reaction, const Engine::SoundName& sound,
+                        const AnimationReference& settleLoop, std::function<void()> then = {});
+    /// The same, with what settles the mascot once the reaction has played
+    /// to its end; `settle` is skipped when a newer animation cut it short,
+    /// `then` never is.
+    void ReactThen(const AnimationReference& reaction, const Engine::SoundName& sound,
+                   std::function<void()> settle, std::function<void()> then = {});
 
     AnimationReference idleAnimation;
 
 private:
-    Engine::Routine Reaction(Engine::TrackEntry entry, std::function<void()> then);
+    Engine::Routine Reaction(Engine::TrackEntry entry, std::function<void()> settle,
+                             std::function<void()> then);
     int reactionCount = 0;
 };
 

@@ -5,7 +5,8 @@ namespace Tolvo::Minigames {
 using namespace Engine;
 
 namespace {
-constexpr float pauseBetweenRounds = 0.1f;  // seconds
+/// The wait of a round in which no card was left to pulse.
+constexpr float emptyRoundWait = 0.5f;  // seconds
 }  // namespace
 
 void PulseInTurn::Start() {
@@ -32,14 +33,18 @@ Routine PulseInTurn::ScaleBlueprints(float delay) {
     WaitSeconds first(delay);
     co_await first;
     while (true) {
-        for (auto& card : cards) {
-            if (PulsingImage* image = card.Get()) {
+        bool hasPulsed = false;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (PulsingImage* image = cards[i].Get()) {
+                hasPulsed = true;
                 WaitSeconds turn(image->PulseOnce());
                 co_await turn;
             }
         }
-        WaitSeconds pause(pauseBetweenRounds);
-        co_await pause;
+        if (!hasPulsed) {
+            WaitSeconds idle(emptyRoundWait);
+            co_await idle;
+        }
     }
 }
 

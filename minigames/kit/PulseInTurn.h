@@ -22,6 +22,8 @@ public:
 
     void Start() override;
     void StartPulse();
+    /// The cards of the round, in their order.
+    void SetCards(std::vector<Engine::Ref<PulsingImage>> newCards) { cards = std::move(newCards); }
     /// Stops the round; every card shrinks back to rest.
     void StopPulse();
     bool IsPulsing() const { return Engine::Routines::IsRunning(*this, routineName); }

@@ -47,6 +47,12 @@ void PulsingImage::Grow(bool isRepeating) {
     });
 }
 
+void PulsingImage::GrowAndStay() {
+    isPulsing = false;
+    currentScaleTween.Kill();
+    currentScaleTween = Tweens::Scale(Target(), scaleUpValue, scaleTime);
+}
+
 void PulsingImage::StopScaling() {
     isPulsing = false;
     currentScaleTween.Kill();

@@ -25,8 +25,12 @@ public:
     void ScaleImage();
     /// Grows and shrinks back once; answers how long that takes in seconds.
     float PulseOnce();
+    /// Grows and stays grown: a card the child holds.
+    void GrowAndStay();
     /// Stops the pulse and shrinks back to rest.
     void StopScaling();
+    void SetScaleTime(float seconds) { scaleTime = seconds; }
+    float ScaleTime() const { return scaleTime; }
     bool IsPulsing() const { return isPulsing; }
 
 private:

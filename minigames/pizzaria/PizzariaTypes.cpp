@@ -26,13 +26,10 @@ void RegisterPizzariaTypes() {
     Enums::Register<RecipeOrder>(
         {{"First", RecipeOrder::First}, {"Second", RecipeOrder::Second}, {"Free", RecipeOrder::Free}});
     std::vector<std::pair<std::string, PizzaSlicePosition>> slices;
-    std::vector<std::pair<std::string, PizzaIngredientType>> toppings;
     for (int i = 0; i < EnumCount(PizzaIngredientType{}); ++i) {
         slices.emplace_back("Slice" + std::to_string(i + 1), static_cast<PizzaSlicePosition>(i));
-        toppings.emplace_back("Topping" + std::to_string(i + 1), static_cast<PizzaIngredientType>(i));
     }
     Enums::Register<PizzaSlicePosition>(slices);
-    Enums::Register<PizzaIngredientType>(toppings);
     Types::Register<PizzariaManager>("PizzariaManager");
     Types::Register<RecipesManager>("RecipesManager");
     Types::Register<PizzaOrder>("PizzaOrder");

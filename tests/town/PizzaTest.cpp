@@ -3,6 +3,7 @@
 // how it lay, a shown one stands where it was left, and a record that does
 // not hold a place and a turn for each topping shows the bare pizza.
 
+#include "app/AppTypes.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Tween.h"
 #include "engine/platform/EngineTypes.h"
@@ -51,8 +52,9 @@ protected:
     static constexpr float frame = 1.0f / 30;
 
     Pizzas() {
-        RegisterEngineTypes();
-        Map::RegisterTownTypes();
+        static const bool registered =
+            (RegisterEngineTypes(), RegisterAppTypes(), Map::RegisterTownTypes(), true);
+        (void)registered;
         Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", "town");
         root = std::filesystem::temp_directory_path() / ("tolvo-pizzas-" + std::to_string(::getpid()));
         std::filesystem::remove_all(root);

@@ -1,5 +1,8 @@
 #include "tools/drive/Driver.h"
 
+#include "app/SceneNames.h"
+#include "app/SessionManager.h"
+
 #include "app/LocalizationManager.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -87,10 +90,16 @@ bool Driver::Start(std::string& problem) {
     // Without a culture asked for, the run shows the menu's testing language
     // rather than whatever this machine's locale is.
     LocalizationManager::SetDevelopmentRun(options.culture.empty());
-    gameOptions.firstScene = options.scene;
+    // A run that starts on another scene still starts on the logo, which
+    // makes the session that carries every scene change, and then changes
+    // to that scene as a door or a button would.
+    gameOptions.firstScene = "Logo";
     gameOptions.seed = options.seed;
     game = std::make_unique<Game>(gameOptions);
     if (!game->Start(problem)) {
+        return false;
+    }
+    if (!options.scene.empty() && options.scene != "Logo" && !GoTo(options.scene, problem)) {
         return false;
     }
     soundListener =
@@ -102,6 +111,24 @@ bool Driver::Start(std::string& problem) {
             soundsHeard.push_back(name);
             pendingLog.push_back({{"sound", name}});
         });
+    return true;
+}
+
+bool Driver::GoTo(const std::string& scene, std::string& problem) {
+    int value = 0;
+    SessionManager* session = SessionManager::Instance();
+    if (!Enums::Lookup(typeid(SceneNames), scene, value) || !session) {
+        problem = "no scene '" + scene + "' to start on";
+        return false;
+    }
+    session->LoadScene(static_cast<SceneNames>(value));
+    constexpr double changeSeconds = 10;
+    if (!WaitUntil([&] { return SceneName() == scene; }, changeSeconds)) {
+        problem = "the scene '" + scene + "' did not open";
+        return false;
+    }
+    // The loading screen fades out and is put away.
+    WaitUntil([&] { return !session->IsShowingLoadingScreen(); }, changeSeconds);
     return true;
 }
 

@@ -79,6 +79,8 @@ public:
 
 private:
     void Frame();
+    /// Changes from the logo to a scene through the session, as the game does.
+    bool GoTo(const std::string& scene, std::string& problem);
     glm::vec2 ToScreen(glm::vec2 pixel) const;
 
     DriverOptions options;

@@ -62,7 +62,6 @@ void HouseMap::ExitingHover() {
 }
 
 void HouseMap::CharacterEnteringDoor() {
-    Log::Info("TRY ENTER DOOR");
     if (!isDoorOpen) {
         return;
     }

@@ -292,6 +292,8 @@ playlists:
     crossfade: 0.25
     songs: [{{name: RadioOn, file: {one}}}, {{name: RadioOff, file: {one}}}]
   - {{name: Tune, bus: Music, crossfade: 0.25, songs: [{{name: Tune, file: {one}}}]}}
+  - {{name: Shop, bus: Music, crossfade: 0.25, repeatSong: true,
+      songs: [{{name: RadioOff, file: {one}}}, {{name: RadioOn, file: {half}}}]}}
 )";
 
 TEST_F(SoundTest, APlaylistPlaysItsSongsInOrderAndLoops) {
@@ -335,6 +337,19 @@ TEST_F(SoundTest, OneLoopingSongRepeatsEndToStartAndEachRoundIsANewSong) {
     RunUntil(3.5);
     EXPECT_THAT(songs, ElementsAre(Heard{"Tune", 0}, Heard{"Tune", 1}, Heard{"Tune", 2}, Heard{"Tune", 3}));
     EXPECT_EQ(sound.MusicVolume(), 1);
+}
+
+TEST_F(SoundTest, ARadioListRepeatsTheChosenSongUntilAnotherIsChosen) {
+    LoadBank(musicBank);
+    sound.StartPlaylist("Shop");
+    RunUntil(2.5);
+    sound.PlaySong("RadioOn");
+    RunUntil(3.8);
+    // Each song joins its own start; neither hands over to the other by itself.
+    EXPECT_THAT(songs, ElementsAre(Heard{"RadioOff", 0}, Heard{"RadioOff", 1}, Heard{"RadioOff", 2},
+                                   Heard{"RadioOn", 2.5}, Heard{"RadioOn", 3}, Heard{"RadioOn", 3.5}));
+    sound.NextSong();
+    EXPECT_EQ(songs.back().sound, "RadioOff");
 }
 
 TEST_F(SoundTest, ThePlaylistFadeHoldsAcrossSongsUntilTheNextStart) {

@@ -15,7 +15,6 @@
 #include "minigames/kit/MusicPlayer.h"
 #include "minigames/kit/PulseInTurn.h"
 #include "minigames/kit/PulsingImage.h"
-#include "minigames/kit/ShopTune.h"
 #include "tests/minigames/kit/KitFixture.h"
 
 namespace Tolvo::Tests {
@@ -295,18 +294,6 @@ TEST_F(KitParts, AShelfSlidesInLongerForALongerRowAndTellsTheScene) {
         listener.heard.clear();
     }
     EventManager::ShelfMoving.Remove(listener, &Listener::Hear);
-}
-
-class ShopTunes : public KitFixture {};
-
-TEST_F(ShopTunes, AShopsTuneStartsWhenTheShopOpens) {
-    OpenSound({"town/sounds.yaml"});
-    SoundName::exists = [this](const std::string& name) { return sound.HasPlaylist(name); };
-    StartCanvas("      - {name: Tune, ShopTune: {playlist: TownMusic}}\n");
-    Run(2);
-    EXPECT_GT(sound.MusicVolume(), 0.1f);
-    SoundName::exists = nullptr;
-    EXPECT_EQ(Problems(), "");
 }
 
 }  // namespace Tolvo::Tests

@@ -44,6 +44,13 @@ const char* spotsScene = R"(      - name: Home
         TestDropspot: {placeholderImage: Canvas/SpotB/Outline}
         children:
           - {name: Outline, size: [300, 300], Image: {raycastTarget: false}}
+      - name: SpotC
+        at: [200, 300]
+        size: [300, 300]
+        BoxCollider2D: {size: [300, 300], layer: Dropspot}
+        TestDropspot: {placeholderImage: Canvas/SpotC/Outline}
+        children:
+          - {name: Outline, size: [300, 300], Image: {raycastTarget: false}}
       - name: Floor
         at: [0, -700]
         size: [2000, 40]
@@ -106,6 +113,15 @@ TEST_F(SpotPieces, APieceSitsOnASpotThatTakesItAndAnOccupiedSpotIsNotAsked) {
     EXPECT_EQ(SpotA().asked, 1);
     EXPECT_EQ(Piece2().GetNode().Parent()->Name(), "Home2");
     EXPECT_EQ(Get<TestSpawnspot>("Canvas/Home2").returned, 1);
+}
+
+TEST_F(SpotPieces, OfTwoOverlappingSpotsTheNearestTakesThePiece) {
+    // SpotA spans x -150..150 and SpotC 50..350: both lie under x 120 and 60.
+    Drag(Home(), middle + glm::vec2(120, 300));
+    EXPECT_EQ(Get<TestDropspot>("Canvas/SpotC").PlacedPiece(), &Piece());
+    Drag(Home2(), middle + glm::vec2(60, 300));
+    EXPECT_EQ(SpotA().PlacedPiece(), &Piece2());
+    EXPECT_EQ(Get<TestDropspot>("Canvas/SpotC").asked, 1);
 }
 
 TEST_F(SpotPieces, ARefusingSpotSendsThePieceHome) {

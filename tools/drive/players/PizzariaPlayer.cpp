@@ -1,6 +1,5 @@
 #include "tools/drive/players/PizzariaPlayer.h"
 
-#include "app/SessionManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
@@ -66,34 +65,6 @@ bool HeardStartingWith(const Driver& driver, size_t from, const std::string& pre
     const auto& heard = driver.SoundsHeard();
     return std::any_of(heard.begin() + static_cast<long>(from), heard.end(),
                        [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
-}
-
-/// From the logo through the menu's play button into the town, where the
-/// shops' doors open their scenes.
-bool ReachTheTown(Driver& driver) {
-    if (driver.SceneName() == "Map") {
-        if (!SessionManager::Instance()) {
-            return Fail("start on the logo: a town opened alone has no way into its shops");
-        }
-        return true;
-    }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "MainMenu"; }, 15)) {
-        return Fail("the main menu did not open");
-    }
-    if (driver.WaitUntil([&] { return driver.IsShown("MenuCanvas/VideoPanel"); }, 2)) {
-        driver.Wait(1.2);
-        driver.Tap("MenuCanvas/VideoPanel/Exit");
-        driver.WaitUntil([&] { return !driver.IsShown("MenuCanvas/VideoPanel"); }, 2);
-    }
-    driver.Wait(0.5);
-    if (!driver.Tap("MenuCanvas/Play")) {
-        return Fail("the menu has no play button");
-    }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 10)) {
-        return Fail("the play button did not open the town");
-    }
-    driver.WaitUntil([&] { return !driver.IsShown("LoadingCanvas"); }, 4);
-    return true;
 }
 
 /// Taps the pizzeria's door in the town; true once the shop has opened.
@@ -274,8 +245,8 @@ bool ShowsAsLaid(Map::Pizza& pizza, const std::vector<Laid>& laid, const std::st
 }
 
 bool Play(Driver& driver) {
-    if (!ReachTheTown(driver)) {
-        return false;
+    if (driver.SceneName() != "Map") {
+        return Fail("start the town with --scene Map");
     }
     driver.Wait(1.5);
     size_t heard = driver.SoundsHeard().size();

@@ -1,5 +1,6 @@
 #include "tools/drive/players/Players.h"
 
+#include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
@@ -11,6 +12,7 @@ void RegisterPlayers() {
     RegisterStartPlayer();
     RegisterTownPlayer();
     RegisterFrontScreensPlayer();
+    RegisterCarShopPlayer();
     RegisterPizzariaPlayer();
 }
 
