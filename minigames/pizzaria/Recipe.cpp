@@ -3,6 +3,7 @@
 #include "app/Tools.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "minigames/pizzaria/RecipesManager.h"
 
@@ -28,6 +29,10 @@ void Recipe::Awake() {
     if (Node* parent = GetNode().Parent()) {
         startParentTransform = Ref<Node>(*parent);
         startYPosition = parent->AnchoredPosition().y;
+    }
+    pulse = Ref<PulsingImage>(GetNode().GetComponent<PulsingImage>());
+    if (PulsingImage* cardPulse = pulse.Get()) {
+        cardPulse->SetScaleTime(scaleTime);
     }
 }
 
@@ -58,18 +63,19 @@ void Recipe::RecipeSelected() {
 }
 
 float Recipe::ScaleImage(bool isScalingDown) {
-    currentScaleTween = Tweens::Scale(GetNode(), scaleUpValue, scaleTime);
-    if (isScalingDown) {
-        currentScaleTween.OnComplete([this] { ScaleDown(); });
+    if (PulsingImage* cardPulse = pulse.Get()) {
+        if (isScalingDown) {
+            return cardPulse->PulseOnce();
+        }
+        cardPulse->GrowAndStay();
     }
     return 2 * scaleTime;
 }
 
 void Recipe::ScaleDown() {
-    if (currentScaleTween) {
-        currentScaleTween.Kill();
+    if (PulsingImage* cardPulse = pulse.Get()) {
+        cardPulse->StopScaling();
     }
-    currentScaleTween = Tweens::Scale(GetNode(), scaleDownValue, scaleTime);
 }
 
 void Recipe::ToggleInteraction(bool isActive) {

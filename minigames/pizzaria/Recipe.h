@@ -4,8 +4,8 @@
 // choice and flies away once a card is chosen. The order cards and the free
 // card derive from it.
 
-#include "engine/motion/Tween.h"
 #include "minigames/kit/DropspotPiece.h"
+#include "minigames/kit/PulsingImage.h"
 #include "minigames/pizzaria/PizzariaEnums.h"
 
 namespace Tolvo::Minigames::Pizzaria {
@@ -17,10 +17,7 @@ public:
     template <class T>
     static void DescribeBase(Engine::Type<T>& type) {
         DropspotPiece::DescribeBase(type);
-        type.Setting("recipeOrderType", &Recipe::recipeOrderType)
-            .Setting("scaleTime", &Recipe::scaleTime)
-            .Setting("scaleUpValue", &Recipe::scaleUpValue)
-            .Setting("scaleDownValue", &Recipe::scaleDownValue);
+        type.Setting("recipeOrderType", &Recipe::recipeOrderType).Setting("scaleTime", &Recipe::scaleTime);
     }
 
     /// The card's holder slides down onto the table, bouncing.
@@ -35,6 +32,8 @@ public:
     void ToggleInteraction(bool isActive);
     RecipeOrder GetOrderType() const { return recipeOrderType; }
     RecipesManager* Manager() const;
+    /// The card's pulse, which the cards' round of pulses takes in turn.
+    Engine::Ref<PulsingImage> Pulse() const { return pulse; }
 
 protected:
     void Awake() override;
@@ -44,10 +43,8 @@ protected:
     Engine::Ref<RecipesManager> scriptRecipesManager;
     Engine::Ref<Engine::Node> startParentTransform;
     float startYPosition = 0;
-    Engine::Tween currentScaleTween;
+    Engine::Ref<PulsingImage> pulse;
     float scaleTime = 1;  // seconds, each half of a pulse
-    float scaleUpValue = 1.1f;
-    float scaleDownValue = 1;
 };
 
 }  // namespace Tolvo::Minigames::Pizzaria

@@ -1,6 +1,7 @@
 #include "minigames/pizzaria/RecipeHolderspot.h"
 
 #include "engine/core/Log.h"
+#include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "minigames/pizzaria/Recipe.h"
 #include "minigames/pizzaria/RecipesManager.h"
@@ -19,6 +20,7 @@ void RecipeHolderspot::Awake() {
         scriptRecipesManager = Ref<RecipesManager>(*manager);
     }
     thisImage = Ref<Image>(GetNode().GetComponent<Image>());
+    pulse = Ref<PulsingImage>(GetNode().GetComponent<PulsingImage>());
 }
 
 bool RecipeHolderspot::IsAbleToPlacePiece(DropspotPiece& piece) {
@@ -32,10 +34,7 @@ bool RecipeHolderspot::IsAbleToPlacePiece(DropspotPiece& piece) {
 void RecipeHolderspot::PlacingPiece(DropspotPiece& piece) {
     Dropspot::PlacingPiece(piece);
     static_cast<Recipe&>(piece).RecipeSelected();
-    if (currentScaleTween) {
-        currentScaleTween.Kill();
-    }
-    currentScaleTween = Tweens::Scale(GetNode(), 1, scaleTime);
+    ScaleDown();
 }
 
 void RecipeHolderspot::MoveLeftUp(glm::vec2 newAnchoredPosition, float delay) {
@@ -45,16 +44,24 @@ void RecipeHolderspot::MoveLeftUp(glm::vec2 newAnchoredPosition, float delay) {
 }
 
 void RecipeHolderspot::ScaleImage() {
-    ScaleImage(0);
+    if (PulsingImage* holderPulse = pulse.Get()) {
+        holderPulse->ScaleImage();
+    }
 }
 
 void RecipeHolderspot::ScaleImage(float delay) {
-    currentScaleTween =
-        Tweens::Scale(GetNode(), scaleUpValue, scaleTime).SetDelay(delay).OnComplete([this] { ScaleDown(); });
+    Tweens::Delay(GetNode(), delay, [this] {
+        // A card laid on the holder before the pulse was due keeps it still.
+        if (!IsPiecePlaced()) {
+            ScaleImage();
+        }
+    });
 }
 
 void RecipeHolderspot::ScaleDown() {
-    currentScaleTween = Tweens::Scale(GetNode(), 1, scaleTime).OnComplete([this] { ScaleImage(); });
+    if (PulsingImage* holderPulse = pulse.Get()) {
+        holderPulse->StopScaling();
+    }
 }
 
 void RecipeHolderspot::FinishedMoving() {

@@ -2,9 +2,9 @@
 // The place where the child puts the chosen card: it pulses until a card
 // lands on it, then carries the card to where the order list shows.
 
-#include "engine/motion/Tween.h"
 #include "engine/ui/Image.h"
 #include "minigames/kit/Dropspot.h"
+#include "minigames/kit/PulsingImage.h"
 
 namespace Tolvo::Minigames::Pizzaria {
 
@@ -14,9 +14,7 @@ class RecipeHolderspot : public Dropspot {
 public:
     static void Describe(Engine::Type<RecipeHolderspot>& type) {
         DescribeBase(type);
-        type.Setting("movementTime", &RecipeHolderspot::movementTime)
-            .Setting("scaleTime", &RecipeHolderspot::scaleTime)
-            .Setting("scaleUpValue", &RecipeHolderspot::scaleUpValue);
+        type.Setting("movementTime", &RecipeHolderspot::movementTime);
     }
 
     /// Takes any card.
@@ -27,7 +25,7 @@ public:
     void ScaleImage(float delay);
     void ScaleDown();
     void FinishedMoving();
-    bool IsPulsing() const { return currentScaleTween.IsActive(); }
+    bool IsPulsing() const { return pulse && pulse->IsPulsing(); }
 
 protected:
     void Awake() override;
@@ -36,9 +34,7 @@ protected:
 private:
     Engine::Ref<RecipesManager> scriptRecipesManager;
     float movementTime = 2;  // seconds
-    Engine::Tween currentScaleTween;
-    float scaleTime = 1;  // seconds, each half of a pulse
-    float scaleUpValue = 1.1f;
+    Engine::Ref<PulsingImage> pulse;
     Engine::Ref<Engine::Image> thisImage;
 };
 

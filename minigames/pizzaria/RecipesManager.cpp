@@ -16,11 +16,6 @@ namespace Tolvo::Minigames::Pizzaria {
 
 using namespace Engine;
 
-namespace {
-// The cards' round of pulses starts again this long after its last card.
-constexpr float pulseRoundPause = 0.1f;  // seconds
-}  // namespace
-
 void RecipesManager::Awake() {
     if (RecipeHolderspot* holder = GetScene().FindObjectOfType<RecipeHolderspot>(true)) {
         scriptRecipeHolderspot = Ref<RecipeHolderspot>(*holder);
@@ -53,31 +48,25 @@ void RecipesManager::OnRecipesArrived(float delay) {
             recipe->ToggleInteraction(true);
         }
     }
-    Routines::Start(*this, pulseRoutine, ScaleBlueprints(delay));
+    if (PulseInTurn* pulse = cardsPulse.Get()) {
+        std::vector<Ref<PulsingImage>> cards;
+        for (const Ref<Recipe>& card : scriptsRecipes) {
+            if (Recipe* recipe = card.Get()) {
+                cards.push_back(recipe->Pulse());
+            }
+        }
+        pulse->SetCards(std::move(cards));
+        pulse->StartPulse();
+    }
     if (RecipeHolderspot* holder = scriptRecipeHolderspot.Get()) {
         holder->ScaleImage(delay);
     }
 }
 
-Routine RecipesManager::ScaleBlueprints(float delay) {
-    WaitSeconds first(delay);
-    co_await first;
-    for (;;) {
-        for (const Ref<Recipe>& card : scriptsRecipes) {
-            float pulse = 0;
-            if (Recipe* recipe = card.Get()) {
-                pulse = recipe->ScaleImage(true);
-            }
-            WaitSeconds turn(pulse);
-            co_await turn;
-        }
-        WaitSeconds pause(pulseRoundPause);
-        co_await pause;
-    }
-}
-
 void RecipesManager::OnBlueprintTaken(Recipe& draggedBlueprint) {
-    Routines::Stop(*this, pulseRoutine);
+    if (PulseInTurn* pulse = cardsPulse.Get()) {
+        pulse->StopPulse();
+    }
     for (const Ref<Recipe>& card : scriptsRecipes) {
         if (Recipe* recipe = card.Get(); recipe && recipe != &draggedBlueprint) {
             recipe->ScaleDown();

@@ -7,8 +7,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Codec.h"
 #include "engine/scene/Color.h"
-#include "engine/scene/Routines.h"
 #include "engine/scene/Types.h"
+#include "minigames/kit/PulseInTurn.h"
 #include "minigames/pizzaria/PizzariaEnums.h"
 #include "minigames/pizzaria/Recipe.h"
 #include "minigames/pizzaria/RecipeHolderspot.h"
@@ -37,6 +37,7 @@ public:
         type.Setting("recipeList", &RecipesManager::recipeList)
             .Setting("freeList", &RecipesManager::freeList)
             .Setting("recipesHolderspot", &RecipesManager::recipesHolderspot)
+            .Setting("cardsPulse", &RecipesManager::cardsPulse)
             .Setting("allIngredientTypes", &RecipesManager::allIngredientTypes)
             .Setting("numberSprites", &RecipesManager::numberSprites)
             .Setting("dotColors", &RecipesManager::dotColors)
@@ -50,8 +51,9 @@ public:
 
     /// A card says which kind it is.
     void AddRecipeScript(Recipe& recipe);
-    /// The cards have come down: they can be taken, and they and the holder
-    /// pulse after `delay` seconds.
+    /// The cards have come down: they can be taken, the holder pulses after
+    /// `delay` seconds and the cards one after another after the round's own
+    /// start delay.
     void OnRecipesArrived(float delay);
     void OnBlueprintTaken(Recipe& draggedBlueprint);
     void OnBlueprintReturned(Recipe& blueprint);
@@ -74,12 +76,9 @@ public:
 
     Recipe* SelectedRecipe() const { return selectedRecipe.Get(); }
     Recipe* RecipeOf(RecipeOrder kind) const { return scriptsRecipes[static_cast<size_t>(kind)].Get(); }
-    bool IsPulsing() const { return Engine::Routines::IsRunning(*this, pulseRoutine); }
+    bool IsPulsing() const { return cardsPulse && cardsPulse->IsPulsing(); }
 
 private:
-    static constexpr const char* pulseRoutine = "ScaleBlueprints";
-    Engine::Routine ScaleBlueprints(float delay);
-
     Engine::Ref<Engine::Node> recipeList;
     Engine::Ref<Engine::Node> freeList;
     Engine::Ref<RecipeHolderspot> recipesHolderspot;
@@ -89,6 +88,7 @@ private:
     std::vector<Engine::SpriteRef> numberSprites;
     std::vector<Engine::Color> dotColors;
     std::array<Engine::Ref<Recipe>, recipeOrderCount> scriptsRecipes;
+    Engine::Ref<Minigames::PulseInTurn> cardsPulse;
     Engine::Ref<Recipe> selectedRecipe;
     Engine::Ref<RecipeHolderspot> scriptRecipeHolderspot;
     float scaleUpValue = 1.1f;

@@ -17,6 +17,7 @@
 #include "minigames/pizzaria/PizzariaManager.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
 #include "minigames/pizzaria/Radu.h"
+#include "minigames/pizzaria/RecipeHolderspot.h"
 #include "minigames/pizzaria/RecipesManager.h"
 #include "save/DataManager.h"
 #include "tests/minigames/kit/KitFixture.h"
@@ -180,6 +181,9 @@ TEST_F(Pizzeria, EachVisitDrawsTwoOrdersOfDistinctToppingsThatFillAPizza) {
 
 TEST_F(Pizzeria, ACardLetGoElsewhereGoesHomeAndOneOnTheHolderBringsItsList) {
     OpenShop(3);
+    EXPECT_TRUE(Recipes().IsPulsing()) << "the cards invite a choice in turn";
+    auto& holder = Get<RecipeHolderspot>(shop + "/Recipes/Holder");
+    EXPECT_TRUE(holder.IsPulsing());
     glm::vec2 home = CardAt(RecipeOrder::Second);
     Drag(home, home + glm::vec2(500, -500));
     Run(1.2);
@@ -188,7 +192,9 @@ TEST_F(Pizzeria, ACardLetGoElsewhereGoesHomeAndOneOnTheHolderBringsItsList) {
     EXPECT_FALSE(Recipes().IsPulsing()) << "the cards' pulse does not come back";
     EXPECT_EQ(Recipes().SelectedRecipe(), nullptr);
 
+    EXPECT_TRUE(holder.IsPulsing()) << "the holder pulses until a card lands on it";
     Choose(RecipeOrder::Second);
+    EXPECT_FALSE(holder.IsPulsing());
     EXPECT_EQ(Heard("PizzariaChooseCard"), 1);
     EXPECT_TRUE(Shown(shop + "/Recipes/RecipeList"));
     EXPECT_FALSE(Shown(shop + "/Recipes/FreeList"));
