@@ -20,7 +20,8 @@ namespace Tolvo {
 
 namespace {
 
-/// The saved enumerations that scenes name: the cars' types, colours and parts.
+/// The saved enumerations that scenes name: the cars' types, colours and
+/// parts, and the pizzas' toppings ("Topping1" to "Topping9").
 void RegisterSavedEnumerations() {
     Engine::Enums::Register<CarType>({{"Type1", CarType::Type1},
                                       {"Type2", CarType::Type2},
@@ -45,6 +46,11 @@ void RegisterSavedEnumerations() {
                                           {"Wheel2", CarPartType::Wheel2},
                                           {"Wheel1Front", CarPartType::Wheel1Front},
                                           {"Wheel2Front", CarPartType::Wheel2Front}});
+    std::vector<std::pair<std::string, PizzaIngredientType>> toppings;
+    for (int i = 0; i < EnumCount(PizzaIngredientType{}); ++i) {
+        toppings.emplace_back("Topping" + std::to_string(i + 1), static_cast<PizzaIngredientType>(i));
+    }
+    Engine::Enums::Register<PizzaIngredientType>(toppings);
 }
 
 }  // namespace

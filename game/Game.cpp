@@ -18,6 +18,7 @@
 #include "engine/video/VideoPlayer.h"
 #include "minigames/carshop/CarShopTypes.h"
 #include "minigames/kit/KitTypes.h"
+#include "minigames/pizzaria/PizzariaTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -69,6 +70,7 @@ void Game::RegisterAllTypes() {
     Map::RegisterTownTypes();
     Minigames::RegisterKitTypes();
     Minigames::CarShop::RegisterCarShopTypes();
+    Minigames::Pizzaria::RegisterPizzariaTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
