@@ -20,7 +20,8 @@ namespace Tolvo {
 
 namespace {
 
-/// The saved enumerations that scenes name: the cars' types, colours and parts.
+/// The saved enumerations that scenes name: the cars' types, colours and
+/// parts, and the pizzas' toppings ("Topping1" to "Topping9").
 void RegisterSavedEnumerations() {
     Engine::Enums::Register<CarType>({{"Type1", CarType::Type1},
                                       {"Type2", CarType::Type2},
@@ -69,6 +70,11 @@ void RegisterSavedEnumerations() {
                                                 {"Variation7", BoatPartVariation::Variation7},
                                                 {"Variation8", BoatPartVariation::Variation8},
                                                 {"Variation9", BoatPartVariation::Variation9}});
+    std::vector<std::pair<std::string, PizzaIngredientType>> toppings;
+    for (int i = 0; i < EnumCount(PizzaIngredientType{}); ++i) {
+        toppings.emplace_back("Topping" + std::to_string(i + 1), static_cast<PizzaIngredientType>(i));
+    }
+    Engine::Enums::Register<PizzaIngredientType>(toppings);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "minigames/boatshop/BoatShopTypes.h"
 #include "minigames/carshop/CarShopTypes.h"
 #include "minigames/kit/KitTypes.h"
+#include "minigames/pizzaria/PizzariaTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -71,6 +72,7 @@ void Game::RegisterAllTypes() {
     Minigames::RegisterKitTypes();
     Minigames::CarShop::RegisterCarShopTypes();
     Minigames::BoatShop::RegisterBoatShopTypes();
+    Minigames::Pizzaria::RegisterPizzariaTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

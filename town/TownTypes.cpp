@@ -4,9 +4,11 @@
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
+#include "town/creations/Pizza.h"
 #include "town/props/Lighthouse.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
+#include "town/shops/PizzariaMap.h"
 #include "town/shops/ShopAreas.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Boat.h"
@@ -58,6 +60,7 @@ void RegisterTownTypes() {
     Types::Register<HouseBuilderMap>("HouseBuilderMap");
     Types::Register<PlantNurseryMap>("PlantNurseryMap");
     Types::Register<PostOfficeMap>("PostOfficeMap");
+    Types::Register<Pizza>("Pizza");
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");
     Types::Register<CarBumper>("CarBumper");

@@ -53,7 +53,13 @@ void MusicPlayer::FadeOutMusic() {
     if (!isMusicPlaying) {
         return;
     }
+    // Switched off from outside, the radio looks and tells as it does when
+    // its own button switches it off: a play button, and no more dancing.
     isMusicPlaying = false;
+    EventManager::SetMusicPlaying(false);
+    if (Image* image = playMusicImage.Get()) {
+        image->SetSprite(playButtonSprite);
+    }
     SoundSystem::Main().PlaySong(radioOffSong);
 }
 

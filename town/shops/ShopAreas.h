@@ -1,7 +1,7 @@
 #pragma once
-// The shop buildings of the town that open their scenes. The cars' and the
-// boats' buildings have their own files; the creations of the other shops come out beside their
-// buildings once those shops make them.
+// The shop buildings of the town that open their scenes. The cars', the
+// pizzeria's and the boats' buildings have their own files; the creations of
+// the other shops come out beside their buildings once those shops make them.
 
 #include "town/shops/BoatShopMap.h"
 #include "town/shops/HouseMap.h"
@@ -9,7 +9,6 @@
 namespace Tolvo::Map {
 
 class AnimalShopMap : public ShopArea<AnimalShopMap, SceneNames::AnimalShop> {};
-class PizzariaMap : public ShopArea<PizzariaMap, SceneNames::Pizzaria> {};
 class HairdresserMap : public ShopArea<HairdresserMap, SceneNames::Hairdresser> {};
 class HouseBuilderMap : public ShopArea<HouseBuilderMap, SceneNames::HouseBuilder> {};
 class PlantNurseryMap : public ShopArea<PlantNurseryMap, SceneNames::PlantNursery> {};

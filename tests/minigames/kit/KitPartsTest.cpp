@@ -157,7 +157,7 @@ TEST_F(KitParts, TheDoorOpensOnTheFirstTapAndLeavesOnEachTapWhileOpen) {
     EXPECT_EQ(Left(), 2);
 }
 
-TEST_F(KitParts, TheRadioSwitchesOnAndOffOnlyWhileTouchingIsOn) {
+TEST_F(KitParts, TheRadioSwitchesOnAndOffOnlyWhileTouchingIsOnAndItsShopSwitchesItOff) {
     std::vector<bool> heard;
     struct Listener : Object {
         std::vector<bool>* heard = nullptr;
@@ -181,6 +181,10 @@ TEST_F(KitParts, TheRadioSwitchesOnAndOffOnlyWhileTouchingIsOn) {
     EventManager::SetObjectInteraction(false);
     Tap("Canvas/Radio/Button");
     EXPECT_TRUE(Radio().IsMusicPlaying());
+    // Switched off by its shop, it tells the dancers too.
+    Radio().FadeOutMusic();
+    EXPECT_FALSE(Radio().IsMusicPlaying());
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
     EventManager::MusicPlaying.Remove(listener, &Listener::Hear);
 }
 

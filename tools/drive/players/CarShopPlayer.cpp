@@ -9,6 +9,7 @@
 #include "minigames/carshop/CarColoringManager.h"
 #include "minigames/carshop/CarParts.h"
 #include "minigames/carshop/CarShopManager.h"
+#include "minigames/kit/MusicPlayer.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
 #include "town/MapManager.h"
@@ -130,7 +131,8 @@ bool LoadTheTruck(Driver& driver) {
                     CarPartHolderspot* holder = parts.CurrentPartHolderspot();
                     bool anyTouchable = false;
                     for (auto& link : parts.GetAllCarParts()) {
-                        anyTouchable = anyTouchable || (link && link->IsInteractive() && !link->IsOnDropspot());
+                        anyTouchable =
+                            anyTouchable || (link && link->IsInteractive() && !link->IsOnDropspot());
                     }
                     return shop.CurrentShopPart() != PartOfShop::Part2 ||
                            (holder && holder->GetNode().ActiveInHierarchy() && !holder->IsPiecePlaced() &&
@@ -157,6 +159,19 @@ bool LoadTheTruck(Driver& driver) {
         }
         if (loaded == 0) {
             driver.Stage("03-the-wall");
+        }
+        if (loaded == 1) {
+            // A tap on each mouse, and the radio on: it is switched off at the next stage.
+            driver.Tap("Shop/Truck/Frame/Seats/Zaruz");
+            driver.Tap("Shop/Truck/Frame/Seats/Zerez");
+            driver.Tap("Shop/Radio/Button");
+            driver.Wait(0.5);
+            auto* radio = driver.Find("Shop/Radio")
+                              ? driver.Find("Shop/Radio")->GetComponent<Minigames::MusicPlayer>()
+                              : nullptr;
+            if (!radio || !radio->IsMusicPlaying()) {
+                return Fail("the radio did not switch on");
+            }
         }
         if (!mistakeMade && wrong) {
             // The mistake: a piece of another kind is refused and goes back to its peg.
@@ -190,6 +205,12 @@ bool PaintEveryPiece(Driver& driver, std::vector<CarPartColor>& painted) {
     CarColoringManager& machine = *CarColoringManager::Instance();
     if (!driver.WaitUntil([&] { return shop.CurrentShopPart() == PartOfShop::Part3; }, 15)) {
         return Fail("the truck did not drive to the colour machine");
+    }
+    auto* radio = driver.Find("Shop/Radio")
+                      ? driver.Find("Shop/Radio")->GetComponent<Minigames::MusicPlayer>()
+                      : nullptr;
+    if (!radio || radio->IsMusicPlaying()) {
+        return Fail("the radio still played after the stage changed");
     }
     const char* buttons[] = {"Purple", "Blue", "Green", "Yellow", "Orange", "Red"};
     int coloured = 0;
@@ -294,6 +315,15 @@ bool BuildTheCar(Driver& driver, std::vector<CarPartColor>& colours, CarType& ty
         return Fail("the finished plan has no colours");
     }
     colours = *ordered;
+    // The saved order is the plan's, piece by piece: holder Hn got piece n of the model.
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        Node* holder = plan.GetNode().FindChild(fmt::format("Holders/H{}", i + 1));
+        auto* spot = holder ? holder->GetComponent<CarPartHolderspot>() : nullptr;
+        if (!spot || !spot->CurrentPart() || spot->CurrentPart()->GetPartColor() != colours[i]) {
+            return Fail(fmt::format(
+                "the colour saved for piece {} is not the colour of the piece built there", i + 1));
+        }
+    }
     driver.Stage("10-car-finished");
     driver.Wait(2.2);
     driver.Stage("11-rolling-out");
@@ -350,6 +380,20 @@ bool Play(Driver& driver) {
     }
     if (static_cast<int>(type) != model) {
         return Fail("the plan is not the model of the chosen card");
+    }
+    // Every sound the shop names was heard on the way.
+    for (const char* sound :
+         {"CarShopTakeBlueprint", "CarShopBlueprintBack", "CarShopPlaceBlueprint", "CarShopTruckStart",
+          "CarShopTakePart", "CarShopPartBack", "CarShopPartIn", "CarShopColorPress", "CarShopPartPlaced",
+          "CarShopCarFinished", "CarShopArm", "CarShopPlatform", "ZaruzTap", "ZaruzClapping",
+          "ZaruzCelebrate", "ZaruzWrong", "ZaruzCorrect", "ZerezTap"}) {
+        bool heard = false;
+        for (const std::string& played : driver.SoundsHeard()) {
+            heard = heard || played.rfind(std::string(sound) + "/", 0) == 0 || played == sound;
+        }
+        if (!heard) {
+            return Fail(std::string("the sound ") + sound + " was never heard");
+        }
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15)) {
         return Fail("the town did not open after the car was built");

@@ -7,10 +7,14 @@
 #include "engine/ui/EventSystem.h"
 #include "tools/drive/Driver.h"
 #include "town/characters/CharacterBase.h"
+#include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
+#include "town/vehicles/Car.h"
 #include "town/vehicles/CarBase.h"
 
+#include <functional>
 #include <iostream>
+#include <vector>
 
 namespace Tolvo::Drive {
 
@@ -57,6 +61,103 @@ void Carry(Driver& driver, Node& thing, glm::vec2 to) {
     glm::vec2 from = glm::vec2(thing.WorldPosition()) + glm::vec2(0, 0.5f);
     driver.DragAt(Pixel(from), Pixel(to), 0.8f);
     driver.Wait(0.6);
+}
+
+/// Holds a finger on the car and leads it along the roads, a little ahead
+/// of it as a child does (too far ahead, a car lets go), through waypoints,
+/// until `arrived` holds; the whole town is in view meanwhile.
+bool LeadCar(Driver& driver, Map::CarBase& car, const std::vector<glm::vec2>& waypoints,
+             const std::function<bool()>& arrived) {
+    constexpr float lead = 1.1f;  // world units ahead of the car
+    constexpr float nearEnough = 0.4f;
+    constexpr int frameLimit = 3000;
+    glm::vec2 at = glm::vec2(car.GetNode().WorldPosition());
+    driver.Down(1, Pixel(at + glm::vec2(0, 0.25f)));
+    std::size_t next = 0;
+    for (int frame = 0; frame < frameLimit && !arrived(); ++frame) {
+        at = glm::vec2(car.GetNode().WorldPosition());
+        while (next + 1 < waypoints.size() && glm::length(waypoints[next] - at) < nearEnough) {
+            ++next;
+        }
+        glm::vec2 toward = waypoints[next] - at;
+        float distance = glm::length(toward);
+        glm::vec2 finger = distance > lead ? at + toward / distance * lead : waypoints[next];
+        driver.Move(1, Pixel(finger));
+    }
+    driver.Up(1);
+    return arrived();
+}
+
+bool DriveTheCar(Driver& driver) {
+    Map::CarShopMap* area = Map::CarShopMap::Instance();
+    Map::Car* car = area && !area->CarsMade().empty() ? area->CarsMade().back().Get() : nullptr;
+    Node* washNode = driver.Find("CarWash/WestEntrance");
+    Node* pumpNode = driver.Find("GasPump/Stop");
+    auto* wash = washNode ? washNode->GetComponent<Map::CarWash>() : nullptr;
+    auto* pump = pumpNode ? pumpNode->GetComponent<Map::GasPump>() : nullptr;
+    auto* brushes = driver.Find("CarWash") ? driver.Find("CarWash")->GetComponent<StateMachine>() : nullptr;
+    if (!car) {
+        return Fail("no car from the car shop in the town (play CarShop on these saves first)");
+    }
+    if (!wash || !pump || !brushes) {
+        return Fail("no car wash or no gas pump");
+    }
+    // Radu, left on the kerb by the car shop, is carried back onto the grass
+    // first: a car stops for a character on the road.
+    if (Node* radu = driver.Find("Draggables/Radu")) {
+        Camera::Main()->GetNode().SetWorldPosition({-2, -4, -10});
+        driver.Wait(0.2);
+        Carry(driver, *radu,
+              glm::vec2(driver.Find("CarShop/DoorSpot")->WorldPosition()) + glm::vec2(1.2f, 0.6f));
+    }
+    Camera::Main()->SetOrthographicSize(15);
+    Camera::Main()->GetNode().SetWorldPosition({4, 0, -10});
+    driver.Wait(0.2);
+    glm::vec2 inWash = glm::vec2(driver.Find("CarWash/Middle")->WorldPosition());
+    // Out of the car park onto the south road, up the east road, along the north road.
+    glm::vec2 start = glm::vec2(car->GetNode().WorldPosition());
+    std::vector<glm::vec2> toWash = {{start.x, -6}, {6, -6}, {6, 7}, inWash};
+    if (!LeadCar(driver, *car, toWash, [&] { return car->IsWashing(); })) {
+        return Fail("the car did not drive into the car wash");
+    }
+    Camera::Main()->SetOrthographicSize(3);
+    Camera::Main()->GetNode().SetWorldPosition({inWash.x, inWash.y - 0.5f, -10});
+    driver.Wait(1.3);
+    if (!brushes->GetBool("isWashing")) {
+        return Fail("the car wash's brushes did not start for the car");
+    }
+    driver.Stage("07-car-in-the-wash");
+    driver.Wait(0.25);
+    driver.Stage("07b-car-in-the-wash");
+    if (!driver.WaitUntil([&] { return !car->IsWashing(); }, 10) || brushes->GetBool("isWashing")) {
+        return Fail("the car wash did not let the car go");
+    }
+    Camera::Main()->SetOrthographicSize(15);
+    Camera::Main()->GetNode().SetWorldPosition({4, 0, -10});
+    driver.Wait(0.2);
+    glm::vec2 atPump = glm::vec2(pumpNode->WorldPosition());
+    // The wash has two ends: driven back west, the car is washed again on its way.
+    glm::vec2 washed = glm::vec2(car->GetNode().WorldPosition());
+    if (!LeadCar(driver, *car, {{washed.x - 1, 7}, inWash}, [&] { return car->IsWashing(); })) {
+        return Fail("the car was not washed again from the other end");
+    }
+    if (!driver.WaitUntil([&] { return !car->IsWashing(); }, 10)) {
+        return Fail("the car wash did not let the car go at its other end");
+    }
+    washed = glm::vec2(car->GetNode().WorldPosition());
+    std::vector<glm::vec2> toPump = {{washed.x - 1, 7}, {6, 7}, {6, -6}, atPump};
+    if (!LeadCar(driver, *car, toPump, [&] { return car->IsFueling(); })) {
+        return Fail("the car did not drive to the gas pump");
+    }
+    Camera::Main()->SetOrthographicSize(3);
+    Camera::Main()->GetNode().SetWorldPosition({atPump.x, atPump.y + 1, -10});
+    driver.Wait(1.5);
+    driver.Stage("08-car-at-the-pump");
+    if (!driver.WaitUntil([&] { return !car->IsFueling(); }, 10)) {
+        return Fail("the gas pump did not let the car go");
+    }
+    driver.Wait(1);
+    return true;
 }
 
 bool Play(Driver& driver) {
@@ -172,27 +273,13 @@ bool Play(Driver& driver) {
     driver.Wait(0.2);
     driver.Stage("06-shop-wobbles");
 
-    // The car wash's brushes whirl and its roof rocks, as they do for a car.
-    Camera::Main()->GetNode().SetWorldPosition({16, 7.6f, -10});
-    auto* wash = driver.Find("CarWash/WestEntrance")
-                     ? driver.Find("CarWash/WestEntrance")->GetComponent<Map::CarWash>()
-                     : nullptr;
-    auto* brushes = driver.Find("CarWash") ? driver.Find("CarWash")->GetComponent<StateMachine>() : nullptr;
-    if (!wash || !brushes) {
-        return Fail("no car wash");
+    // The car built in the car shop (the CarShop player ran on these saves
+    // first) drives through the car wash and then to the gas pump.
+    if (!DriveTheCar(driver)) {
+        return false;
     }
-    wash->StartWash(false);
-    driver.Wait(1.3);
-    if (!brushes->GetBool("isWashing")) {
-        return Fail("the car wash's brushes did not start");
-    }
-    driver.Stage("07-car-wash-brushes");
-    driver.Wait(0.25);
-    driver.Stage("07b-car-wash-brushes");
-    driver.Wait(4);
-    if (brushes->GetBool("isWashing")) {
-        return Fail("the car wash's brushes did not stop");
-    }
+    raduAt = glm::vec2(radu->WorldPosition());  // carried off the road on the way
+    glm::vec2 carAt = glm::vec2(Map::CarShopMap::Instance()->CarsMade().back()->GetNode().WorldPosition());
 
     // Opened again, the town has everyone where they were left.
     SceneManager::Get().LoadNow("Map");
@@ -209,12 +296,17 @@ bool Play(Driver& driver) {
     if (!drinkAgain || glm::length(glm::vec2(drinkAgain->WorldPosition()) - drinkAt) > 0.1f) {
         return Fail("Vuve's drink was not with her again");
     }
-    driver.Stage("08-after-a-restart");
+    Map::CarShopMap* carArea = Map::CarShopMap::Instance();
+    if (!carArea || carArea->CarsMade().empty() ||
+        glm::length(glm::vec2(carArea->CarsMade().back()->GetNode().WorldPosition()) - carAt) > 0.2f) {
+        return Fail("the car was not where it was left by the gas pump");
+    }
+    driver.Stage("09-after-a-restart");
     // The whole town, from far above.
     Camera::Main()->SetOrthographicSize(15);
     Camera::Main()->GetNode().SetWorldPosition({0, 0, -10});
     driver.Wait(0.1);
-    driver.Stage("09-whole-town");
+    driver.Stage("10-whole-town");
     return true;
 }
 

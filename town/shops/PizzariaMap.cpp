@@ -1,0 +1,48 @@
+#include "town/shops/PizzariaMap.h"
+
+#include "engine/core/Log.h"
+#include "save/DataManager.h"
+#include "town/creations/Pizza.h"
+
+namespace Tolvo::Map {
+
+using namespace Engine;
+
+void PizzariaMap::Start() {
+    // Every object of the town exists now: the pizzas come out of their records.
+    auto& records = DataManager::LoadAllPizzaData();
+    allPizzaData.assign(records.begin(), records.end());
+    for (const std::shared_ptr<PizzaData>& record : allPizzaData) {
+        if (!record) {
+            break;  // the first empty slot ends the walk
+        }
+        Node* made = SceneBuilder::Instantiate(pizzaTemplate, draggablesParent.Get(), GetScene());
+        Pizza* pizza = made ? made->GetComponent<Pizza>() : nullptr;
+        if (!pizza) {
+            Log::Error("Cant get Pizza from template");
+            continue;
+        }
+        pizzasMade.emplace_back(*pizza);
+        pizza->MakePizza(record);
+    }
+}
+
+SpriteRef PizzariaMap::GetSpriteFromIngredientType(PizzaIngredientType type) const {
+    for (const PizzaIngredients& entry : allIngredeintsSpriteTypes) {
+        if (entry.ingredientType == type) {
+            return entry.ingredientSprite;
+        }
+    }
+    Log::Error("Cant find Ingredient sprite in allIngredientsSpriteTypes");
+    return {};
+}
+
+void PizzariaMap::OnPizzaMove() {
+    SoundSystem::Main().Stop(ShakePizza);
+    SoundSystem::Main().Play(ShakePizza);
+    if (StateMachine* animator = pizzaAnimator.Get()) {
+        animator->SetTrigger("shakeNumber");
+    }
+}
+
+}  // namespace Tolvo::Map
