@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
-#include "town/MapManager.h"
+#include "town/creations/CreationPlacement.h"
 #include "town/shops/BoatShopMap.h"
 
 #include <fmt/format.h>
@@ -32,18 +32,9 @@ void Boat::OnDisable() {
 void Boat::MakeBoat(std::shared_ptr<BoatData> boatData) {
     thisBoatData = std::move(boatData);
     BoatData& record = *thisBoatData;
-    if (record.hasSpawned()) {
-        GetNode().SetWorldPosition({record.mapPosition(), 0});
-    } else {
-        BoatShopMap* shop = BoatShopMap::Instance();
-        glm::vec2 spawn = shop ? shop->GetSpawnPosition() : glm::vec2(0);
-        GetNode().SetWorldPosition({spawn, 0});
-        record.BringBoatOut();
-        if (MapManager* map = MapManager::Instance()) {
-            map->ActivateStarAnimation(GetNode());
-        }
-        SavePosition();
-    }
+    BoatShopMap* shop = BoatShopMap::Instance();
+    CreationPlacement::Place(
+        GetNode(), record, shop, [&record] { record.BringBoatOut(); }, [this] { SavePosition(); });
     const auto& looks = record.allPartsVariations();
     // A record from another version of the boat may name more looks than
     // this boat has parts: the parts it has are dressed, the rest is told.
@@ -51,7 +42,6 @@ void Boat::MakeBoat(std::shared_ptr<BoatData> boatData) {
         Log::Error(fmt::format("Boat record {} has {} part looks, its boat only {} parts", record.fileIndex(),
                                looks.size(), partsVariations.size()));
     }
-    BoatShopMap* shop = BoatShopMap::Instance();
     if (!shop) {
         return;
     }
