@@ -16,6 +16,7 @@
 #include "minigames/kit/DrawerCoinarea.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopFingers.h"
 #include "town/props/Lighthouse.h"
 #include "town/shops/BoatShopMap.h"
 #include "town/vehicles/Boat.h"
@@ -30,6 +31,8 @@ namespace Tolvo::Drive {
 using namespace Engine;
 using namespace Minigames::BoatShop;
 
+using namespace ShopFingers;
+
 namespace {
 
 bool Fail(const std::string& why) {
@@ -37,25 +40,9 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-/// A point of the canvas (screen units) on the window.
-glm::vec2 WindowOf(glm::vec2 screen) {
-    return Renderer::Get()->ScreenToWindow(screen);
-}
-
-glm::vec2 CentreOf(const Node& node) {
-    auto corners = node.WorldCorners();
-    return (corners[0] + corners[2]) / 2.0f;
-}
-
 /// The finger's point that brings a held piece's spot probe to `target`.
 glm::vec2 FingerFor(const Minigames::DraggableObject& piece, glm::vec2 target) {
     return target - glm::vec2(0, piece.DragPositionYOffset() + piece.RaycastMovementY());
-}
-
-/// Lifts a piece by its middle and lets it go so that its spot probe meets `target`.
-void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 target) {
-    driver.DragAt(WindowOf(CentreOf(piece.GetNode())), WindowOf(FingerFor(piece, target)), 0.7f);
-    driver.Wait(0.3);
 }
 
 /// A finger moved in small steps, a frame or so apart.
@@ -95,21 +82,9 @@ void ScrollShelf(Driver& driver, BoatPart& handle, float by) {
 }
 
 bool EnterByTheDoor(Driver& driver) {
-    Node* door = driver.Find("BoatShop/Door");
-    if (!door) {
-        return Fail("no boat shop door in the town");
-    }
-    glm::vec2 doorAt = glm::vec2(door->WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
-    driver.Wait(0.3);
-    driver.Stage("00-the-boat-shop-door");
-    driver.TapAt(
-        Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, 0.7f))));
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "BoatShop"; }, 10)) {
-        std::cerr << driver.TakeLog().dump(1) << "\n";
-        return Fail("the boat shop did not open from its door");
-    }
-    return true;
+    std::string problem;
+    return ShopFingers::EnterByTheDoor(driver, "BoatShop", "boat shop", "00-the-boat-shop-door", problem) ||
+           Fail(problem);
 }
 
 bool ChooseBlueprint(Driver& driver, int model) {

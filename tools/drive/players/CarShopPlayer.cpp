@@ -12,6 +12,7 @@
 #include "minigames/kit/MusicPlayer.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopFingers.h"
 #include "town/MapManager.h"
 #include "town/shops/CarShopMap.h"
 #include "town/vehicles/Car.h"
@@ -26,6 +27,8 @@ namespace Tolvo::Drive {
 using namespace Engine;
 using namespace Minigames::CarShop;
 
+using namespace ShopFingers;
+
 namespace {
 
 bool Fail(const std::string& why) {
@@ -33,47 +36,14 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-/// A point of the canvas (screen units) on the window.
-glm::vec2 WindowOf(glm::vec2 screen) {
-    return Renderer::Get()->ScreenToWindow(screen);
-}
-
-glm::vec2 CentreOf(const Node& node) {
-    auto corners = node.WorldCorners();
-    return (corners[0] + corners[2]) / 2.0f;
-}
-
-/// Lifts a piece by its middle and lets it go so that the spot probe under
-/// it (held above the finger) meets `target`.
-void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 target) {
-    glm::vec2 from = CentreOf(piece.GetNode());
-    glm::vec2 finger = target - glm::vec2(0, piece.DragPositionYOffset() + piece.RaycastMovementY());
-    driver.DragAt(WindowOf(from), WindowOf(finger), 0.7f);
-    driver.Wait(0.3);
-}
-
 bool IsTouchable(CarBlueprintBase& blueprint) {
     return blueprint.IsInteractive();
 }
 
-/// Opens the shop from the town: a tap on the car shop's door.
 bool EnterByTheDoor(Driver& driver) {
-    Node* door = driver.Find("CarShop/Door");
-    if (!door) {
-        return Fail("no car shop door in the town");
-    }
-    glm::vec2 doorAt = glm::vec2(door->WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
-    driver.Wait(0.3);
-    driver.Stage("00-the-car-shop-door");
-    auto pixel =
-        Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, 0.7f)));
-    driver.TapAt(pixel);
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "CarShop"; }, 10)) {
-        std::cerr << driver.TakeLog().dump(1) << "\n";
-        return Fail("the car shop did not open from its door");
-    }
-    return true;
+    std::string problem;
+    return ShopFingers::EnterByTheDoor(driver, "CarShop", "car shop", "00-the-car-shop-door", problem) ||
+           Fail(problem);
 }
 
 bool ChooseBlueprint(Driver& driver, int model) {

@@ -1,0 +1,28 @@
+#pragma once
+// What the shops' players do alike with their fingers: find a node's middle
+// and a canvas point on the window, carry a piece to a place, and open a
+// shop from its door in the town.
+
+#include "engine/scene/Node.h"
+#include "minigames/kit/DraggableObject.h"
+#include "tools/drive/Driver.h"
+
+#include <glm/glm.hpp>
+
+#include <string>
+
+namespace Tolvo::Drive::ShopFingers {
+
+/// A point of the canvas (screen units) on the window.
+glm::vec2 WindowOf(glm::vec2 screen);
+glm::vec2 CentreOf(const Engine::Node& node);
+/// Lifts a piece by its middle and lets it go so that the spot probe under
+/// it (held above the finger) meets `target`.
+void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 target);
+/// Taps the door of the shop node `shop` in the town ("CarShop"), pictured
+/// as `stage`, and waits for the shop's scene; names what went wrong in
+/// `problem` ("car shop" is `what` in it) and answers false when it did not open.
+bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& what,
+                    const std::string& stage, std::string& problem);
+
+}  // namespace Tolvo::Drive::ShopFingers
