@@ -1,6 +1,8 @@
 #include "tools/drive/players/BoatShopPlayer.h"
 
+#include "engine/audio/SoundSystem.h"
 #include "engine/core/Clock.h"
+#include "engine/motion/SkeletonPlayer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +16,7 @@
 #include "minigames/kit/CashMachine.h"
 #include "minigames/kit/CoinBase.h"
 #include "minigames/kit/DrawerCoinarea.h"
+#include "minigames/kit/MusicPlayer.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
@@ -106,6 +109,14 @@ bool ChooseBlueprint(Driver& driver, int model) {
     }
     driver.Wait(1);
     driver.Stage("01-blueprints");
+    // A tap on Devo: she answers with one of her tap reactions.
+    driver.Tap("Shop/Devo");
+    driver.Wait(0.2);
+    const std::string answer =
+        driver.Find("Shop/Devo")->GetComponentInChildren<SkeletonPlayer>()->CurrentName();
+    if (answer != "tap-happy" && answer != "tap-wave" && answer != "tap-jump") {
+        return Fail("Devo did not answer a tap, she plays '" + answer + "'");
+    }
     if (!blueprints->IsPulsing()) {
         return Fail("the blueprints do not pulse before one is taken");
     }
@@ -187,6 +198,23 @@ bool ScrollIntoView(Driver& driver, BoatPartsLoader& shelf, BoatPart& part) {
     return false;
 }
 
+/// The music has stepped back since the blueprint was chosen; the radio's
+/// song brings it back to its full volume.
+bool SwitchTheRadioOn(Driver& driver) {
+    constexpr float quiet = 0.3f;
+    SoundSystem& sound = SoundSystem::Main();
+    if (sound.MusicVolume() > quiet) {
+        return Fail(fmt::format("the music plays at {} while the boat is built", sound.MusicVolume()));
+    }
+    driver.Tap("Shop/Radio/Button");
+    driver.Wait(3);
+    auto* radio = driver.Find("Shop/Radio")->GetComponent<Minigames::MusicPlayer>();
+    if (!radio->IsMusicPlaying() || sound.MusicVolume() < 2 * quiet) {
+        return Fail(fmt::format("the radio's song did not bring the music back: {}", sound.MusicVolume()));
+    }
+    return true;
+}
+
 bool BuildTheBoat(Driver& driver, std::vector<BoatPartVariation>& looks, BoatType& type) {
     BoatShopManager& shop = *BoatShopManager::Instance();
     BoatAssemblyManager& assembly = *BoatAssemblyManager::Instance();
@@ -239,6 +267,9 @@ bool BuildTheBoat(Driver& driver, std::vector<BoatPartVariation>& looks, BoatTyp
             return Fail(fmt::format("step {}: the place did not take the part it shows", step + 1));
         }
         ++step;
+        if (step == 1 && !SwitchTheRadioOn(driver)) {
+            return false;
+        }
         if (step == 2) {
             driver.Stage("05-building");
         }
