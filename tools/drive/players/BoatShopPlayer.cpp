@@ -27,6 +27,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 
 namespace Tolvo::Drive {
@@ -345,35 +346,62 @@ bool PartsWearTheirLooks(Map::Boat& boat) {
     return true;
 }
 
-/// Sails the boat under the bridge by holding it and leading it there.
-bool SailUnderTheBridge(Driver& driver, Map::Boat& boat) {
-    constexpr int finger = 3;
-    Node* bridge = driver.Find("Ground/Bridge");
-    glm::vec2 target = bridge ? glm::vec2(bridge->WorldPosition()) : glm::vec2(18, -6);
+/// Leads a held boat over the water towards a point, the finger a little
+/// ahead of it, until `arrived` holds or 40 s have passed; false then.
+bool LeadBoat(Driver& driver, int finger, Map::Boat& boat, glm::vec2 target,
+              const std::function<bool()>& arrived) {
+    constexpr float lead = 1.2f;  // world units ahead of the boat
     Camera& camera = *Camera::Main();
-    auto pixelOf = [&](glm::vec2 world) { return WindowOf(camera.WorldToScreenPoint(world)); };
-    glm::vec2 at = glm::vec2(boat.GetNode().WorldPosition());
-    driver.Down(finger, pixelOf(at + glm::vec2(0, 0.4f)));
-    driver.Wait(0.1);
-    // The finger leads the boat a little ahead of it, along the water, until it is under the bridge.
     double until = Clock::Now() + 40;
-    while (!boat.IsBoatUnder() && Clock::Now() < until) {
+    while (!arrived() && Clock::Now() < until) {
         glm::vec2 now = glm::vec2(boat.GetNode().WorldPosition());
         glm::vec2 way = target - now;
         float length = glm::length(way);
-        glm::vec2 lead = length > 1.2f ? now + way / length * 1.2f : target;
-        driver.Move(finger, pixelOf(lead - glm::vec2(0, boat.DragOffsetY())));
+        glm::vec2 ahead = length > lead ? now + way / length * lead : target;
+        driver.Move(finger, WindowOf(camera.WorldToScreenPoint(ahead - glm::vec2(0, boat.DragOffsetY()))));
         driver.Wait(0.1);
     }
-    driver.Wait(0.5);
-    driver.Stage("10-under-the-bridge");
-    driver.Up(finger);
-    driver.Wait(1.5);
-    if (!boat.IsBoatUnder()) {
+    return arrived();
+}
+
+/// Holds the boat and sails it under the boat shop's building, out again,
+/// and under the bridge, where it is let go.
+bool SailUnderTheBridge(Driver& driver, Map::Boat& boat) {
+    constexpr int finger = 3;
+    Node* bridge = driver.Find("Ground/Bridge");
+    Node* building = driver.Find("BoatShopUnderneath");
+    if (!bridge || !building) {
+        return Fail("the town has no bridge or no boat shop over the water");
+    }
+    glm::vec2 at = glm::vec2(boat.GetNode().WorldPosition());
+    driver.Down(finger, WindowOf(Camera::Main()->WorldToScreenPoint(at + glm::vec2(0, 0.4f))));
+    driver.Wait(0.1);
+    glm::vec2 underBuilding = glm::vec2(building->WorldPosition()) + glm::vec2(0, -0.8f);
+    if (!LeadBoat(driver, finger, boat, underBuilding, [&] { return boat.IsBoatUnder(); })) {
+        driver.Up(finger);
+        return Fail("the boat did not reach the boat shop's building");
+    }
+    driver.Wait(0.6);
+    driver.Stage("10-under-the-boat-shop");
+    if (boat.SortingLayerName() != "Background") {
+        return Fail("a boat under the boat shop's building is not drawn behind it");
+    }
+    if (!LeadBoat(driver, finger, boat, at, [&] { return !boat.IsBoatUnder(); }) ||
+        boat.SortingLayerName() != "Default") {
+        driver.Up(finger);
+        return Fail("a boat out from under the building is not drawn in front again");
+    }
+    if (!LeadBoat(driver, finger, boat, glm::vec2(bridge->WorldPosition()),
+                  [&] { return boat.IsBoatUnder(); })) {
+        driver.Up(finger);
         return Fail("the boat did not reach the bridge");
     }
-    if (boat.SortingLayerName() != "Background") {
-        return Fail("a boat under the bridge is not drawn behind it");
+    driver.Wait(0.5);
+    driver.Stage("11-under-the-bridge");
+    driver.Up(finger);
+    driver.Wait(1.5);
+    if (!boat.IsBoatUnder() || boat.SortingLayerName() != "Background") {
+        return Fail("a boat let go under the bridge is not drawn behind it");
     }
     glm::vec2 saved = boat.Record()->mapPosition();
     if (glm::length(saved - glm::vec2(boat.GetNode().WorldPosition())) > 0.01f) {
@@ -398,7 +426,7 @@ bool SwitchTheLighthouse(Driver& driver) {
     };
     driver.TapAt(pixel());
     driver.Wait(1);
-    driver.Stage("11-the-lighthouse-shines");
+    driver.Stage("12-the-lighthouse-shines");
     if (!lighthouse->IsTurnedOn()) {
         return Fail("a press did not switch the lighthouse on");
     }
