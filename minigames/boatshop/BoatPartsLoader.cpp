@@ -77,13 +77,23 @@ Routine BoatPartsLoader::ShowingParts() {
     WaitEndOfFrame sized;
     co_await sized;
     Node& row = *contentFitter;
-    contentWidthSize = row.GetRect().width - frame.GetRect().width;
-    if (contentWidthSize < 0) {
-        // A short row stands in the middle of the shelf.
-        if (HorizontalLayoutGroup* layout = scriptRowLayout.Get()) {
-            const float margin = std::trunc(std::abs(contentWidthSize) / 2);
-            glm::vec4 padding = layout->Padding();
+    // The row's width holds its padding, which an earlier showing may have
+    // widened: measure the parts alone, against the scene's own padding.
+    HorizontalLayoutGroup* layout = scriptRowLayout.Get();
+    glm::vec4 padding = layout ? layout->Padding() : glm::vec4(0);
+    if (!hasBasePadding) {
+        basePadding = padding;
+        hasBasePadding = true;
+    }
+    const float partsWidth = row.GetRect().width - padding.x - padding.y;
+    contentWidthSize = partsWidth + basePadding.x + basePadding.y - frame.GetRect().width;
+    if (layout) {
+        if (contentWidthSize < 0) {
+            // A short row stands in the middle of the shelf.
+            const float margin = std::trunc((frame.GetRect().width - partsWidth) / 2);
             layout->SetPadding({margin, margin, padding.z, padding.w});
+        } else {
+            layout->SetPadding(basePadding);
         }
     }
     const float runThrough = contentWidthSize;

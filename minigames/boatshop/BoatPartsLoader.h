@@ -53,6 +53,8 @@ private:
     Engine::Ref<Engine::Node> contentFitter;
     Engine::Ref<Engine::HorizontalLayoutGroup> scriptRowLayout;
     float contentWidthSize = 0;
+    glm::vec4 basePadding{0};  // the row's padding as the scene gives it
+    bool hasBasePadding = false;
     float scrollTime = 1;         // seconds
     float startMovementTime = 2;  // seconds
     float delayTime = 0.5f;       // seconds

@@ -16,8 +16,12 @@ void PulseInTurn::Start() {
 }
 
 void PulseInTurn::StartPulse() {
+    StartPulse(startDelay);
+}
+
+void PulseInTurn::StartPulse(float delay) {
     Routines::Stop(*this, routineName);
-    Routines::Start(*this, routineName, ScaleBlueprints(startDelay));
+    Routines::Start(*this, routineName, ScaleBlueprints(delay));
 }
 
 void PulseInTurn::StopPulse() {
@@ -41,9 +45,9 @@ Routine PulseInTurn::ScaleBlueprints(float delay) {
                 co_await turn;
             }
         }
-        if (!hasPulsed) {
-            WaitSeconds idle(emptyRoundWait);
-            co_await idle;
+        if (!hasPulsed || roundPause > 0) {
+            WaitSeconds pause(hasPulsed ? roundPause : emptyRoundWait);
+            co_await pause;
         }
     }
 }

@@ -16,12 +16,15 @@ public:
         type.Setting("cards", &PulseInTurn::cards)
             .Setting("startDelay", &PulseInTurn::startDelay)
             .Setting("pulseOnStart", &PulseInTurn::pulseOnStart)
-            .Handler("StartPulse", &PulseInTurn::StartPulse)
+            .Setting("roundPause", &PulseInTurn::roundPause)
+            .Handler("StartPulse", &PulseInTurn::StartPulseNow)
             .Handler("StopPulse", &PulseInTurn::StopPulse);
     }
 
     void Start() override;
     void StartPulse();
+    /// The same, the first card after `delay` seconds.
+    void StartPulse(float delay);
     /// The cards of the round, in their order.
     void SetCards(std::vector<Engine::Ref<PulsingImage>> newCards) { cards = std::move(newCards); }
     /// Stops the round; every card shrinks back to rest.
@@ -29,12 +32,14 @@ public:
     bool IsPulsing() const { return Engine::Routines::IsRunning(*this, routineName); }
 
 private:
+    void StartPulseNow() { StartPulse(); }
     static constexpr const char* routineName = "ScaleBlueprints";
     Engine::Routine ScaleBlueprints(float delay);
 
     std::vector<Engine::Ref<PulsingImage>> cards;
     float startDelay = 0;  // seconds
     bool pulseOnStart = false;
+    float roundPause = 0;  // seconds between the last card and the first again
 };
 
 }  // namespace Tolvo::Minigames

@@ -1,5 +1,7 @@
 #include "minigames/pizzaria/PizzaSlicespot.h"
 
+#include "app/Tools.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
 #include "minigames/pizzaria/PizzaArea.h"
@@ -12,11 +14,7 @@ using namespace Engine;
 
 void PizzaSlicespot::Awake() {
     Dropspot::Awake();
-    if (PizzaArea* pizza = GetNode().GetComponentInParent<PizzaArea>(true)) {
-        scriptPizzaArea = Ref<PizzaArea>(*pizza);
-    } else {
-        Log::Error("Cant find PizzaArea among the parents of " + GetNode().Name());
-    }
+    scriptPizzaArea = Ref<PizzaArea>(Tools::SafeGetComponentInParent<PizzaArea>(GetNode(), true));
 }
 
 bool PizzaSlicespot::IsAbleToPlacePiece(DropspotPiece& piece) {

@@ -28,7 +28,6 @@ void Radu::IdlingAnimation() {
 
 void Radu::StopReactions() {
     Routines::Stop(*this, happyEndingRoutine);
-    isIdling = false;
 }
 
 void Radu::ReactWithVoice(const std::vector<AnimationReference>& animations,

@@ -30,7 +30,7 @@ public:
     }
 
     /// The bus that carries Radu's voice; a new reaction silences the last.
-    static constexpr const char* voiceBus = "RaduSounds";
+    static constexpr const char* voiceBus = "[RaduSounds]";
 
     void Start() override;
     /// A tap makes him puzzled, also while the shop plays a scripted moment.

@@ -56,7 +56,7 @@ void RecipesManager::OnRecipesArrived(float delay) {
             }
         }
         pulse->SetCards(std::move(cards));
-        pulse->StartPulse();
+        pulse->StartPulse(delay);
     }
     if (RecipeHolderspot* holder = scriptRecipeHolderspot.Get()) {
         holder->ScaleImage(delay);
