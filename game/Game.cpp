@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
+#include "minigames/animalshop/AnimalShopTypes.h"
 #include "minigames/carshop/CarShopTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "save/DataManager.h"
@@ -69,6 +70,7 @@ void Game::RegisterAllTypes() {
     Map::RegisterTownTypes();
     Minigames::RegisterKitTypes();
     Minigames::CarShop::RegisterCarShopTypes();
+    Minigames::AnimalShop::RegisterAnimalShopTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
