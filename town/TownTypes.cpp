@@ -4,6 +4,7 @@
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
+#include "town/creations/Animal.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/ShopAreas.h"
@@ -50,6 +51,7 @@ void RegisterTownTypes() {
     Types::Register<CarShopMap>("CarShopMap");
     Types::Register<BoatShopMap>("BoatShopMap");
     Types::Register<AnimalShopMap>("AnimalShopMap");
+    Types::Register<Animal>("Animal");
     Types::Register<PizzariaMap>("PizzariaMap");
     Types::Register<HairdresserMap>("HairdresserMap");
     Types::Register<HouseBuilderMap>("HouseBuilderMap");

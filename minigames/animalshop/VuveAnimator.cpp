@@ -48,7 +48,9 @@ void VuveAnimator::StartIdling() {
 }
 
 bool VuveAnimator::PlayedToEnd(TrackEntry entry) const {
-    return !entry || TrackEntry::IsComplete(entry.Id());
+    // An animation Vuve lacks never plays: the routine ends rather than
+    // asking for it again and again within one frame.
+    return entry && TrackEntry::IsComplete(entry.Id());
 }
 
 Routine VuveAnimator::VuveIdlingAndBlinking() {

@@ -130,7 +130,8 @@ bool LoadTheTruck(Driver& driver) {
                     CarPartHolderspot* holder = parts.CurrentPartHolderspot();
                     bool anyTouchable = false;
                     for (auto& link : parts.GetAllCarParts()) {
-                        anyTouchable = anyTouchable || (link && link->IsInteractive() && !link->IsOnDropspot());
+                        anyTouchable =
+                            anyTouchable || (link && link->IsInteractive() && !link->IsOnDropspot());
                     }
                     return shop.CurrentShopPart() != PartOfShop::Part2 ||
                            (holder && holder->GetNode().ActiveInHierarchy() && !holder->IsPiecePlaced() &&

@@ -1,5 +1,6 @@
 #include "tools/drive/players/Players.h"
 
+#include "tools/drive/players/AnimalShopPlayer.h"
 #include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
@@ -12,6 +13,7 @@ void RegisterPlayers() {
     RegisterTownPlayer();
     RegisterFrontScreensPlayer();
     RegisterCarShopPlayer();
+    RegisterAnimalShopPlayer();
 }
 
 }  // namespace Tolvo::Drive
