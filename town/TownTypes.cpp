@@ -8,6 +8,7 @@
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/ShopAreas.h"
+#include "town/spots/AnimalHoopspot.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
 
@@ -52,6 +53,8 @@ void RegisterTownTypes() {
     Types::Register<BoatShopMap>("BoatShopMap");
     Types::Register<AnimalShopMap>("AnimalShopMap");
     Types::Register<Animal>("Animal");
+    Types::Register<AnimalHoopspot>("AnimalHoopspot");
+    Types::Register<AnimalWindowspot>("AnimalWindowspot");
     Types::Register<PizzariaMap>("PizzariaMap");
     Types::Register<HairdresserMap>("HairdresserMap");
     Types::Register<HouseBuilderMap>("HouseBuilderMap");

@@ -247,7 +247,8 @@ private:
     void ReadPlaylist(const YAML::Node& node) {
         int line = LineOf(node, 1);
         std::optional<std::string> name =
-            NewName(node, {"name", "bus", "crossfade", "loop", "repeatSong", "songs"}, bank.playlists, "playlists", line);
+            NewName(node, {"name", "bus", "crossfade", "loop", "repeatSong", "songs"}, bank.playlists,
+                    "playlists", line);
         if (!name) {
             return;
         }

@@ -7,6 +7,7 @@
 #include "save/DataManager.h"
 #include "town/MapManager.h"
 #include "town/shops/AnimalShopMap.h"
+#include "town/spots/AnimalHoopspot.h"
 #include "town/stickers/StickerObject.h"
 
 namespace Tolvo::Map {
@@ -27,6 +28,33 @@ void AnimalBase::AddObjectToParent(MovableObject& newObject, bool isAddingAtLoad
     }
 }
 
+void AnimalBase::OnDragStarted(PointerEventData& eventData) {
+    CharacterBase::OnDragStarted(eventData);
+    if (StandingObject* hoop = currentHoop.Get()) {
+        GetNode().SetLocalScale(originalScaleValue);
+        hoop->EnableCollider(true);
+        currentHoop.Reset();
+    }
+}
+
+void AnimalBase::PlaceOnDropSpot() {
+    Dropspot* spot = hoverOverDropspot.Get();
+    CharacterBase::PlaceOnDropSpot();
+    if (!spot || spot->Kind() != SpotKind::AnimalHoopspot) {
+        return;
+    }
+    Node* carrier = spot->GetNode().Parent();
+    StandingObject* hoop = carrier ? carrier->GetComponent<StandingObject>() : nullptr;
+    if (!hoop) {
+        Log::Error("Cant find hoop sticker object, from dropspot parent " + GetNode().Name());
+    } else {
+        hoop->EnableCollider(false);
+        GetNode().SetParent(carrier, true);
+        currentHoop = Ref<StandingObject>(*hoop);
+    }
+    GetNode().SetWorldPosition({spot->GetDropspotPosition(), 0});
+}
+
 void Animal::MakeAnimal(std::shared_ptr<AnimalData> animalData) {
     thisAnimalData = std::move(animalData);
     AnimalData& record = *thisAnimalData;
@@ -45,6 +73,31 @@ void Animal::MakeAnimal(std::shared_ptr<AnimalData> animalData) {
         SavePosition(false);
     }
     MakeParts();
+}
+
+void Animal::FindSavedHoop() {
+    glm::vec3 at = GetNode().WorldPosition();
+    Dropspot* spot = SpotAt({at.x, at.y});
+    if (!spot || spot->Kind() != SpotKind::AnimalHoopspot) {
+        Log::Warning("Possible issue with hoop spot not visible even it was saved in previous session");
+        SavePosition(false);
+        return;
+    }
+    isOnHoop = true;
+    hoverOverDropspot = Ref<Dropspot>(*spot);
+    PlaceOnDropSpot();
+}
+
+void Animal::OnDragEnded(PointerEventData&) {
+    Dropspot* spot = hoverOverDropspot.Get();
+    bool isPlaced = spot && spot->TryPlacingPiece(*this);
+    if (isPlaced) {
+        PlaceOnDropSpot();
+    }
+    isOnHoop = isPlaced && spot->Kind() == SpotKind::AnimalHoopspot;
+    ShowWater();
+    CheckRoad();
+    SavePosition(isOnHoop);
 }
 
 void Animal::MakeParts() {
@@ -77,6 +130,9 @@ void Animal::MakeParts() {
         parts.emplace_back(*made);
     }
     model->SetActive(false);
+    if (record.isStandingOnHoop()) {
+        FindSavedHoop();
+    }
 }
 
 void Animal::SavePosition(bool isOnHoopNow) {

@@ -28,8 +28,14 @@ public:
     void AddObjectToParent(MovableObject& newObject, bool isAddingAtLoadTime) override;
     bool IsPet() const override { return true; }
     AnimalShape GetAnimalShape() const { return shapeOf; }
+    StandingObject* CurrentHoop() const { return currentHoop.Get(); }
 
 protected:
+    void OnDragStarted(Engine::PointerEventData& eventData) override;
+    /// Sits in a window, or stands in a hoop, whose object then carries it.
+    void PlaceOnDropSpot() override;
+
+    Engine::Ref<StandingObject> currentHoop;
     Engine::SoundName PooOver = "[None]";
     Engine::SoundName BoneOver = "[None]";
     AnimalShape shapeOf = AnimalShape::free;
@@ -46,14 +52,18 @@ public:
     void MakeAnimal(std::shared_ptr<AnimalData> animalData);
     void SavePosition(bool isOnHoop);
     AnimalData* Record() const { return thisAnimalData.get(); }
+    bool IsOnHoop() const { return isOnHoop; }
     /// The pieces made on the pet, in the record's order.
     const std::vector<Engine::Ref<Engine::Node>>& Parts() const { return parts; }
 
 protected:
+    void OnDragEnded(Engine::PointerEventData& eventData) override;
     void SavePosition() override { SavePosition(isOnHoop); }
 
 private:
     void MakeParts();
+    /// A pet saved standing in a hoop stands in it again.
+    void FindSavedHoop();
 
     std::shared_ptr<AnimalData> thisAnimalData;
     Engine::Ref<Engine::Node> partTemplate;

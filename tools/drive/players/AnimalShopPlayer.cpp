@@ -20,6 +20,7 @@
 #include "tools/drive/Driver.h"
 #include "town/creations/Animal.h"
 #include "town/shops/AnimalShopMap.h"
+#include "town/spots/AnimalHoopspot.h"
 
 #include <fmt/format.h>
 
@@ -329,6 +330,38 @@ bool PiecesWhereTheyWerePut(Map::Animal& pet, const std::vector<AnimalPartType>&
     return true;
 }
 
+/// Where a world point of the town shows on the window.
+glm::vec2 TownPixel(glm::vec2 world) {
+    return Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(world));
+}
+
+/// The pet carried into the hoop of its shape (the round one for a pet of
+/// free shape), where it stands and is saved standing.
+bool IntoItsHoop(Driver& driver, Map::Animal& pet) {
+    AnimalShape shape =
+        pet.GetAnimalShape() == AnimalShape::free ? AnimalShape::circle : pet.GetAnimalShape();
+    Map::AnimalHoopspot* hoop = nullptr;
+    for (Map::AnimalHoopspot* spot : ActiveScene().FindObjectsOfType<Map::AnimalHoopspot>()) {
+        if (spot->HoopShape() == shape) {
+            hoop = spot;
+        }
+    }
+    if (!hoop) {
+        return Fail("the town has no hoop of the pet's shape");
+    }
+    glm::vec2 spotAt = glm::vec2(hoop->GetNode().WorldPosition());
+    Camera::Main()->GetNode().SetWorldPosition({spotAt.x, spotAt.y, -10});
+    driver.Wait(0.5);
+    glm::vec2 from = glm::vec2(pet.GetNode().WorldPosition()) + glm::vec2(0, 0.4f);
+    constexpr float heldAbove = 0.2f;  // the town holds a character this far above the finger
+    driver.DragAt(TownPixel(from), TownPixel(spotAt - glm::vec2(0, heldAbove)), 1.0f);
+    driver.Wait(0.8);
+    if (!pet.IsOnHoop() || !pet.CurrentHoop() || !pet.Record() || !pet.Record()->isStandingOnHoop()) {
+        return Fail("the pet did not stand in the hoop of its shape");
+    }
+    return true;
+}
+
 void LookAt(Driver& driver, Map::Animal& pet) {
     glm::vec2 at = glm::vec2(pet.GetNode().WorldPosition());
     Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 0.5f, -10});
@@ -363,7 +396,11 @@ bool Play(Driver& driver) {
     }
     LookAt(driver, *pet);
     driver.Stage("09-pet-in-the-town");
-    return PiecesWhereTheyWerePut(*pet, types, positions);
+    if (!PiecesWhereTheyWerePut(*pet, types, positions) || !IntoItsHoop(driver, *pet)) {
+        return false;
+    }
+    driver.Stage("10-pet-in-its-hoop");
+    return true;
 }
 
 /// The town started again on the saves the animal shop left: the pet is
@@ -382,7 +419,10 @@ bool PlayAgain(Driver& driver) {
         return Fail("after a restart the town shows no pet");
     }
     LookAt(driver, *pet);
-    driver.Stage("01-pet-still-in-the-town");
+    driver.Stage("01-pet-still-in-its-hoop");
+    if (!pet->IsOnHoop() || !pet->CurrentHoop()) {
+        return Fail("after a restart the pet is no longer in its hoop");
+    }
     return PiecesWhereTheyWerePut(*pet, pet->Record()->allPartsTypes(), pet->Record()->allPartsPositions());
 }
 
