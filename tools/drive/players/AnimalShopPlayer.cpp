@@ -24,6 +24,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace Tolvo::Drive {
@@ -140,6 +141,19 @@ bool PutEveryoneToBed(Driver& driver) {
     }
     driver.Wait(1);
     driver.Stage("01-sleeping-room");
+    // The radio on: the animals and Vuve dance; a tap on Vuve; the radio off.
+    Node* radio = driver.Find("Shop/Radio/Button");
+    Node* vuveAtStart = driver.Find("Shop/Room/Ground/Vuve");
+    if (!radio || !vuveAtStart) {
+        return Fail("the radio or Vuve is missing");
+    }
+    driver.TapAt(WindowOf(CentreOf(*radio)));
+    driver.Wait(1.2);
+    driver.Stage("01-dancing-to-the-radio");
+    driver.TapAt(WindowOf(CentreOf(*vuveAtStart)));
+    driver.Wait(1.5);
+    driver.TapAt(WindowOf(CentreOf(*radio)));
+    driver.Wait(0.5);
     // The mistake: the first animal into the next animal's bed.
     AnimalBase& first = *room->AllAnimals()[0];
     AnimalType next = static_cast<AnimalType>((static_cast<int>(first.TypeOf()) + 1) % 8);
@@ -368,6 +382,29 @@ void LookAt(Driver& driver, Map::Animal& pet) {
     driver.Wait(2.5);
 }
 
+/// Whether every sound the shop's flow names was heard on the way.
+bool EverySoundHeard(Driver& driver, bool isGreetedAtItsHoop) {
+    std::vector<std::string> named = {
+        "AnimalShopTapAnimal",   "AnimalShopWrongBed",  "AnimalShopTakeFromBed",
+        "AnimalShopSleeping",    "AnimalShopSnoring",   "AnimalShopBedGoingDown",
+        "AnimalShopDoorOpening", "AnimalShopBodyShelf", "AnimalShopPartsShelf",
+        "AnimalShopPlacing",     "AnimalShopFinished",  "PlacingAnimalRight",
+        "PlacingAnimalWrong",    "VuveSleeping",        "TappingVuve"};
+    if (isGreetedAtItsHoop) {
+        named.emplace_back("TownPetPlace");  // a pet of free shape has no hoop of its own
+    }
+    const auto& heard = driver.SoundsHeard();
+    for (const std::string& group : named) {
+        bool isHeard = std::any_of(heard.begin(), heard.end(), [&](const std::string& sound) {
+            return sound == group || sound.starts_with(group + "/");
+        });
+        if (!isHeard) {
+            return Fail(fmt::format("the sound {} was never heard", group));
+        }
+    }
+    return true;
+}
+
 /// The animal shop from the town and back. The seed chooses the body and
 /// the number of pieces (one to ten).
 bool Play(Driver& driver) {
@@ -400,7 +437,7 @@ bool Play(Driver& driver) {
         return false;
     }
     driver.Stage("10-pet-in-its-hoop");
-    return true;
+    return EverySoundHeard(driver, pet->GetAnimalShape() != AnimalShape::free);
 }
 
 /// The town started again on the saves the animal shop left: the pet is
