@@ -1,6 +1,6 @@
 #pragma once
-// The shop buildings of the town that open their scenes. The cars' building
-// has its own file; the creations of the other shops come out beside their
+// The shop buildings of the town that open their scenes. The cars' and the
+// pets' buildings have their own files; the creations of the other shops come out beside their
 // buildings once those shops make them.
 
 #include "town/shops/AnimalShopMap.h"

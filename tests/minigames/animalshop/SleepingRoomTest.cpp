@@ -2,6 +2,7 @@
 // sleepers with Vuve's bed and the curtains, Vuve put to bed, and the star
 // door into the pet builder.
 
+#include "app/EventManager.h"
 #include "engine/motion/SkeletonPlayer.h"
 #include "engine/motion/StateMachine.h"
 #include "engine/scene/Node.h"
@@ -248,6 +249,38 @@ TEST_F(SleepingRoom, ASecondVisitInOneRunHearsTheRoomAndNotTheBuilderAsTheFirstD
     EXPECT_GT(LoudnessOf("TappingVuve"), 0);
     EXPECT_EQ(LoudnessOf("AnimalShopPlacing"), 0);
     EXPECT_EQ(LoudnessOf("AnimalShopSnoring"), 0) << "the snoring waits for the sleepers again";
+}
+
+}  // namespace Tolvo::Tests
+
+namespace Tolvo::Tests {
+
+TEST_F(SleepingRoom, TheRadioSetsTheFloorDancingButNotTheSleepersNorVuveInHerBed) {
+    PutInBed(0, 1);
+    EventManager::SetMusicPlaying(true);
+    Frame();
+    EXPECT_EQ(VuveClip(), "dance");
+    EXPECT_EQ(PoseOf(1), "Dancing");
+    EXPECT_EQ(PoseOf(0), "Sleeping");
+    EventManager::SetMusicPlaying(false);
+    Frame();
+    EXPECT_EQ(VuveClip(), "idle");
+    EXPECT_EQ(PoseOf(1), "Standing");
+
+    // A tap plays one of Vuve's tap reactions, and she idles again after it.
+    Press(ScreenPoint(*Find("Canvas/Room/Vuve")) + glm::vec2(0, 100));
+    Release();
+    std::string tapped = VuveClip();
+    EXPECT_TRUE(tapped == "scratch" || tapped == "tap-jump") << tapped;
+    Run(4);
+    EXPECT_TRUE(VuveClip() == "idle" || VuveClip() == "blink") << VuveClip();
+
+    PutInBed(1, 2);
+    Run(2.5);
+    Drag(ScreenPoint(*Find("Canvas/Room/Vuve")), ScreenPoint(*Find("Canvas/Room/Hanger/VuveBed")));
+    EventManager::SetMusicPlaying(true);
+    Frame();
+    EXPECT_EQ(VuveClip(), "sleep") << "in her bed the radio only is remembered";
 }
 
 }  // namespace Tolvo::Tests
