@@ -1,7 +1,7 @@
 #pragma once
 // The shop buildings of the town that open their scenes. The cars' and the
-// pets' buildings have their own files; the creations of the other shops come out beside their
-// buildings once those shops make them.
+// pets' buildings have their own files; the creations of the other shops
+// come out beside their buildings once those shops make them.
 
 #include "town/shops/AnimalShopMap.h"
 #include "town/shops/HouseMap.h"
