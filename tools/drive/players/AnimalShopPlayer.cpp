@@ -18,6 +18,7 @@
 #include "minigames/kit/CoinBase.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "town/CameraMove.h"
 #include "town/creations/Animal.h"
 #include "town/shops/AnimalShopMap.h"
 #include "town/spots/AnimalHoopspot.h"
@@ -364,7 +365,13 @@ bool IntoItsHoop(Driver& driver, Map::Animal& pet) {
         return Fail("the town has no hoop of the pet's shape");
     }
     glm::vec2 spotAt = glm::vec2(hoop->GetNode().WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({spotAt.x, spotAt.y, -10});
+    // The camera as the town keeps it, inside the town's edges, so that it
+    // does not move under the finger once the pet is lifted.
+    glm::vec3 look{spotAt.x, spotAt.y, -10};
+    if (Map::CameraMove* camera = Map::CameraMove::Instance()) {
+        look = camera->ClampToScreenEdge(look);
+    }
+    Camera::Main()->GetNode().SetWorldPosition(look);
     driver.Wait(0.5);
     glm::vec2 from = glm::vec2(pet.GetNode().WorldPosition()) + glm::vec2(0, 0.4f);
     constexpr float heldAbove = 0.2f;  // the town holds a character this far above the finger
