@@ -21,7 +21,8 @@ namespace Tolvo {
 namespace {
 
 /// The saved enumerations that scenes name: the cars' types, colours and
-/// parts, and the pizzas' toppings ("Topping1" to "Topping9").
+/// parts, the boats' models, shapes and looks, the pizzas' toppings
+/// ("Topping1" to "Topping9"), and the pets' bodies, parts and outlines.
 void RegisterSavedEnumerations() {
     Engine::Enums::Register<CarType>({{"Type1", CarType::Type1},
                                       {"Type2", CarType::Type2},
@@ -75,6 +76,37 @@ void RegisterSavedEnumerations() {
         toppings.emplace_back("Topping" + std::to_string(i + 1), static_cast<PizzaIngredientType>(i));
     }
     Engine::Enums::Register<PizzaIngredientType>(toppings);
+    Engine::Enums::Register<AnimalType>({{"Shape1", AnimalType::Shape1},
+                                         {"Shape2", AnimalType::Shape2},
+                                         {"Shape3", AnimalType::Shape3},
+                                         {"Shape4", AnimalType::Shape4},
+                                         {"Shape5", AnimalType::Shape5},
+                                         {"Shape6", AnimalType::Shape6},
+                                         {"Shape7", AnimalType::Shape7},
+                                         {"Shape8", AnimalType::Shape8}});
+    Engine::Enums::Register<AnimalPartType>(
+        {{"Eye1", AnimalPartType::Eye1},         {"Eye2", AnimalPartType::Eye2},
+         {"Eye3", AnimalPartType::Eye3},         {"Eye4", AnimalPartType::Eye4},
+         {"Eye5", AnimalPartType::Eye5},         {"Bisquit1", AnimalPartType::Bisquit1},
+         {"Bisquit2", AnimalPartType::Bisquit2}, {"Bisquit3", AnimalPartType::Bisquit3},
+         {"Bisquit4", AnimalPartType::Bisquit4}, {"Bisquit5", AnimalPartType::Bisquit5},
+         {"Cereal1", AnimalPartType::Cereal1},   {"Cereal2", AnimalPartType::Cereal2},
+         {"Cereal3", AnimalPartType::Cereal3},   {"Cereal4", AnimalPartType::Cereal4},
+         {"Fruit1", AnimalPartType::Fruit1},     {"Fruit2", AnimalPartType::Fruit2},
+         {"Fruit3", AnimalPartType::Fruit3},     {"Fruit4", AnimalPartType::Fruit4},
+         {"Fruit5", AnimalPartType::Fruit5},     {"Fruit6", AnimalPartType::Fruit6},
+         {"Fruit7", AnimalPartType::Fruit7},     {"Fruit8", AnimalPartType::Fruit8},
+         {"Fruit9", AnimalPartType::Fruit9},     {"Fruit10", AnimalPartType::Fruit10},
+         {"Fruit11", AnimalPartType::Fruit11},   {"Nut1", AnimalPartType::Nut1},
+         {"Nut2", AnimalPartType::Nut2},         {"Nut3", AnimalPartType::Nut3},
+         {"Nut4", AnimalPartType::Nut4},         {"Nut5", AnimalPartType::Nut5},
+         {"Nut6", AnimalPartType::Nut6},         {"Nut7", AnimalPartType::Nut7},
+         {"Nut8", AnimalPartType::Nut8}});
+    Engine::Enums::Register<AnimalShape>({{"free", AnimalShape::free},
+                                          {"square", AnimalShape::square},
+                                          {"circle", AnimalShape::circle},
+                                          {"rectangle", AnimalShape::rectangle},
+                                          {"triangle", AnimalShape::triangle}});
 }
 
 }  // namespace

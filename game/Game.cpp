@@ -17,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
 #include "minigames/boatshop/BoatShopTypes.h"
+#include "minigames/animalshop/AnimalShopTypes.h"
 #include "minigames/carshop/CarShopTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
@@ -73,6 +74,7 @@ void Game::RegisterAllTypes() {
     Minigames::CarShop::RegisterCarShopTypes();
     Minigames::BoatShop::RegisterBoatShopTypes();
     Minigames::Pizzaria::RegisterPizzariaTypes();
+    Minigames::AnimalShop::RegisterAnimalShopTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

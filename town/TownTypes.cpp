@@ -6,10 +6,12 @@
 #include "town/characters/CharacterBase.h"
 #include "town/creations/Pizza.h"
 #include "town/props/Lighthouse.h"
+#include "town/creations/Animal.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/PizzariaMap.h"
 #include "town/shops/ShopAreas.h"
+#include "town/spots/AnimalHoopspot.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Boat.h"
 #include "town/vehicles/BoatShelter.h"
@@ -55,6 +57,9 @@ void RegisterTownTypes() {
     Types::Register<CarShopMap>("CarShopMap");
     Types::Register<BoatShopMap>("BoatShopMap");
     Types::Register<AnimalShopMap>("AnimalShopMap");
+    Types::Register<Animal>("Animal");
+    Types::Register<AnimalHoopspot>("AnimalHoopspot");
+    Types::Register<AnimalWindowspot>("AnimalWindowspot");
     Types::Register<PizzariaMap>("PizzariaMap");
     Types::Register<HairdresserMap>("HairdresserMap");
     Types::Register<HouseBuilderMap>("HouseBuilderMap");

@@ -1,11 +1,14 @@
 #include "app/AppServices.h"
+#include "app/AppTypes.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/motion/StateMachine.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/EngineTypes.h"
 #include "engine/platform/Frame.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
@@ -13,6 +16,8 @@
 #include "town/CameraMove.h"
 #include "town/TownTypes.h"
 #include "town/characters/CharacterBase.h"
+#include "town/creations/Animal.h"
+#include "town/shops/AnimalShopMap.h"
 #include "town/vehicles/CarBase.h"
 
 #include <gtest/gtest.h>
@@ -263,3 +268,86 @@ TEST_F(Cars, ACarDrivenOntoThePumpWaitsThereWhileItIsFilledAndDrivesOff) {
 }
 
 }  // namespace
+
+class Pets : public Town {
+protected:
+    void SetUp() override {
+        RegisterAppTypes();  // the saved enumerations that the pets' scene names
+        Open("Pets");
+        AnimalData pet;
+        pet.SetNewAnimalType(AnimalType::Shape2, {AnimalPartType::Nut1, AnimalPartType::Eye1},
+                             {{1.5f, -0.5f}, {-0.2f, 0.8f}});
+        DataManager::MakeNewAnimal(pet);
+        Reopen();
+    }
+    void Reopen() {
+        ASSERT_TRUE(SceneManager::Get().LoadNow("Pets"));
+        Run(frame);
+    }
+    Map::Animal& Pet() {
+        auto* area = Map::AnimalShopMap::Instance();
+        EXPECT_TRUE(area && !area->AnimalsMade().empty());
+        return *area->AnimalsMade().back();
+    }
+    /// Carries the pet so that it is held over a world point.
+    void CarryPetTo(glm::vec2 to) {
+        glm::vec2 from = glm::vec2(Pet().GetNode().WorldPosition()) + glm::vec2(0, 0.5f);
+        Slide(1, ScreenOf(from), ScreenOf(to - glm::vec2(0, 0.2f)), 12);
+        Run(0.5f);
+    }
+};
+
+TEST_F(Pets, ANewPetComesOutAtTheShopWithItsPiecesWhereTheyWerePut) {
+    Map::Animal& pet = Pet();
+    EXPECT_EQ(pet.GetNode().Name(), "Animal1");
+    EXPECT_NEAR(pet.GetNode().WorldPosition().x, -3, 1e-4);
+    ASSERT_TRUE(pet.Record());
+    EXPECT_TRUE(pet.Record()->hasSpawned());
+    ASSERT_EQ(pet.Parts().size(), 2u);
+    EXPECT_EQ(glm::vec2(pet.Parts()[0]->LocalPosition()), glm::vec2(1.5f, -0.5f));
+    EXPECT_EQ(pet.Parts()[1]->GetComponent<SpriteRenderer>()->GetSprite().name, "logo/cloud-big");
+    EXPECT_FALSE(At("Draggables/Animal1/Parts/Part").ActiveSelf()) << "the template is hidden";
+}
+
+TEST_F(Pets, APetInAHoopStaysThereAfterARestartAndLeavesItForTheOpenGround) {
+    CarryPetTo({2, 0.5f});  // the round hoop takes a square pet too
+    ASSERT_TRUE(Pet().IsOnHoop());
+    EXPECT_EQ(Pet().CurrentHoop(), At("Playground/HoopCircle").GetComponent<Map::StandingObject>());
+    EXPECT_FALSE(At("Playground/HoopCircle").GetComponent<Collider>()->Enabled());
+
+    Reopen();
+    Map::Animal& again = Pet();
+    EXPECT_TRUE(again.IsOnHoop());
+    EXPECT_EQ(again.CurrentHoop(), At("Playground/HoopCircle").GetComponent<Map::StandingObject>());
+    EXPECT_EQ(again.Parts().size(), 2u);
+
+    CarryPetTo({-2, 2.5f});
+    EXPECT_FALSE(Pet().IsOnHoop());
+    EXPECT_FALSE(Pet().Record()->isStandingOnHoop());
+    EXPECT_TRUE(At("Playground/HoopCircle").GetComponent<Collider>()->Enabled());
+
+    CarryPetTo({2, 2.4f});  // a window is no hoop
+    EXPECT_FALSE(Pet().IsOnHoop());
+    EXPECT_EQ(Pet().GetNode().Parent(), &At("Playground/WindowSquare/Spot"));
+}
+
+TEST_F(Pets, APetSavedInAHoopThatIsGoneIsSavedOffItWithAWarning) {
+    CarryPetTo({0, 0.5f});
+    ASSERT_TRUE(Pet().Record()->isStandingOnHoop());
+    // The hoop's place is taken by nothing when the town opens again.
+    glm::vec2 saved = Pet().Record()->mapPosition();
+    Map::Animal& pet = Pet();
+    pet.GetNode().SetWorldPosition({saved + glm::vec2(0, 5), 0});
+    pet.SavePosition(true);
+    std::vector<std::string> warnings;
+    int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level == LogLevel::Warning) {
+            warnings.emplace_back(text);
+        }
+    });
+    Reopen();
+    Log::RemoveListener(listener);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_FALSE(Pet().IsOnHoop());
+    EXPECT_FALSE(Pet().Record()->isStandingOnHoop());
+}

@@ -11,7 +11,15 @@ namespace Tolvo::Map {
 class DropspotPiece;
 
 /// What a spot is, for the characters that test for the kinds they sit on.
-enum class SpotKind { Other, BeachTowel, TicketOffice, HouseDoorspot, Hairdryer };
+enum class SpotKind {
+    Other,
+    BeachTowel,
+    TicketOffice,
+    HouseDoorspot,
+    Hairdryer,
+    AnimalHoopspot,
+    AnimalWindowspot
+};
 
 class Dropspot : public Engine::Component {
 public:

@@ -1,14 +1,15 @@
 #pragma once
 // The shop buildings of the town that open their scenes. The cars', the
-// pizzeria's and the boats' buildings have their own files; the creations of
-// the other shops come out beside their buildings once those shops make them.
+// boats', the pizzeria's and the pets' buildings have their own files; the
+// creations of the other shops come out beside their buildings once those
+// shops make them.
 
+#include "town/shops/AnimalShopMap.h"
 #include "town/shops/BoatShopMap.h"
 #include "town/shops/HouseMap.h"
 
 namespace Tolvo::Map {
 
-class AnimalShopMap : public ShopArea<AnimalShopMap, SceneNames::AnimalShop> {};
 class HairdresserMap : public ShopArea<HairdresserMap, SceneNames::Hairdresser> {};
 class HouseBuilderMap : public ShopArea<HouseBuilderMap, SceneNames::HouseBuilder> {};
 class PlantNurseryMap : public ShopArea<PlantNurseryMap, SceneNames::PlantNursery> {};

@@ -1,6 +1,7 @@
 #include "tools/drive/players/Players.h"
 
 #include "tools/drive/players/BoatShopPlayer.h"
+#include "tools/drive/players/AnimalShopPlayer.h"
 #include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
@@ -16,6 +17,7 @@ void RegisterPlayers() {
     RegisterCarShopPlayer();
     RegisterBoatShopPlayer();
     RegisterPizzariaPlayer();
+    RegisterAnimalShopPlayer();
 }
 
 }  // namespace Tolvo::Drive
