@@ -27,6 +27,7 @@
 #include "town/vehicles/Boat.h"
 
 #include <gtest/gtest.h>
+#include <yaml-cpp/yaml.h>
 
 #include <filesystem>
 
@@ -54,8 +55,11 @@ protected:
         DataManager::Use(std::make_shared<SaveStore>(StoreFolders::FromRoot(saves)),
                          [this](const std::string& message) { problems.push_back(message); });
         SceneBuilder::SetAssetRoot(assets);
-        for (const char* atlas : {"app", "kit", "cast", "boats", "boatshop", "town", "cars"}) {
-            Sprites::LoadAtlas(assets, atlas);
+        // The atlases the shop's and the town's scenes name, as the game loads them.
+        for (const char* scene : {"/boatshop/BoatShop.scene.yaml", "/town/Map.scene.yaml"}) {
+            for (auto atlas : YAML::LoadFile(assets + scene)["atlases"]) {
+                Sprites::LoadAtlas(assets, atlas.as<std::string>());
+            }
         }
         listener = Log::AddListener([this](LogLevel level, std::string_view text) {
             if (level != LogLevel::Info) {
