@@ -4,9 +4,16 @@
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
+#include "town/props/Flagwire.h"
+#include "town/props/Fountain.h"
+#include "town/props/PalmTree.h"
+#include "town/props/Parasol.h"
+#include "town/props/PlantTile.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/ShopAreas.h"
+#include "town/spots/BeachTowel.h"
+#include "town/spots/Hairdryer.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
 
@@ -60,6 +67,19 @@ void RegisterTownTypes() {
     Types::Register<CarBumper>("CarBumper");
     Types::Register<CarWash>("CarWash");
     Types::Register<GasPump>("GasPump");
+    Enums::Register<FountainName>({{"Fountain1", FountainName::Fountain1},
+                                   {"Fountain2", FountainName::Fountain2},
+                                   {"Fountain3", FountainName::Fountain3},
+                                   {"Fountain4", FountainName::Fountain4},
+                                   {"Fountain5", FountainName::Fountain5},
+                                   {"Fountain6", FountainName::Fountain6}});
+    Types::Register<Fountain>("Fountain");
+    Types::Register<Flagwire>("Flagwire");
+    Types::Register<PlantTile>("PlantTile");
+    Types::Register<PalmTree>("PalmTree");
+    Types::Register<Parasol>("Parasol");
+    Types::Register<BeachTowel>("BeachTowel");
+    Types::Register<Hairdryer>("Hairdryer");
 }
 
 }  // namespace Tolvo::Map
