@@ -3,6 +3,7 @@
 #include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
+#include "tools/drive/players/TownLifePlayer.h"
 #include "tools/drive/players/TownPlayer.h"
 
 namespace Tolvo::Drive {
@@ -12,6 +13,7 @@ void RegisterPlayers() {
     RegisterTownPlayer();
     RegisterFrontScreensPlayer();
     RegisterCarShopPlayer();
+    RegisterTownLifePlayer();
 }
 
 }  // namespace Tolvo::Drive

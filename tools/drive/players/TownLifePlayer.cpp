@@ -1,0 +1,348 @@
+#include "tools/drive/players/TownLifePlayer.h"
+
+#include "engine/motion/StateMachine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "tools/drive/Driver.h"
+#include "town/CameraMove.h"
+#include "town/characters/CharacterBase.h"
+#include "town/props/Flagwire.h"
+#include "town/props/Fountain.h"
+#include "town/props/Parasol.h"
+#include "town/props/PlantTile.h"
+#include "town/spots/BeachTowel.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace Tolvo::Drive {
+
+using namespace Engine;
+
+namespace {
+
+bool Fail(const std::string& why) {
+    std::cerr << "TownLife: " << why << "\n";
+    return false;
+}
+
+/// Where a world point shows on the window.
+glm::vec2 Pixel(glm::vec2 world) {
+    Camera* camera = Camera::Main();
+    glm::vec2 screen = camera ? camera->WorldToScreenPoint(world) : world;
+    return Renderer::Get()->ScreenToWindow(screen);
+}
+
+glm::vec2 WorldOf(const Node& node) {
+    return glm::vec2(node.WorldPosition());
+}
+
+/// The camera over a place of the town (as near as the town's edge lets
+/// it), as a child pans there.
+void Look(Driver& driver, glm::vec2 at) {
+    Map::CameraMove::Instance()->SetPositionManually({at, -10});
+    driver.Wait(0.2);
+}
+
+/// A finger's tap on a world point.
+void TapWorld(Driver& driver, glm::vec2 at) {
+    driver.TapAt(Pixel(at));
+    driver.Wait(0.1);
+}
+
+/// Carries a thing by its middle to a world point, slowly.
+void Carry(Driver& driver, Node& thing, glm::vec2 to) {
+    glm::vec2 from = WorldOf(thing) + glm::vec2(0, 0.5f);
+    driver.DragAt(Pixel(from), Pixel(to), 0.8f);
+    driver.Wait(0.6);
+}
+
+/// Whether a sound group was started since the mark.
+bool Heard(const Driver& driver, std::size_t mark, const std::string& group) {
+    const std::vector<std::string>& heard = driver.SoundsHeard();
+    for (std::size_t i = mark; i < heard.size(); ++i) {
+        if (heard[i].rfind(group, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+T* Component(Driver& driver, const std::string& path) {
+    Node* node = driver.Find(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+const std::string& SpriteName(Driver& driver, const std::string& path) {
+    static const std::string none;
+    auto* sprite = Component<SpriteRenderer>(driver, path);
+    return sprite ? sprite->GetSprite().name : none;
+}
+
+/// The six fountains, in the order of their saved names.
+const std::vector<std::string> fountains = {"Park/Fountain",       "PetsPlayground/Fountain",
+                                            "EastSquare/Fountain", "Park/SmallFountain",
+                                            "Lawns/PostFountain",  "Lawns/HillFountain"};
+/// How many taps each garden bed gets, and so the look it is left with.
+const int tileTaps[] = {1, 2, 3, 4, 5, 6};
+constexpr int flagTaps = 3;
+
+bool PlayFountains(Driver& driver) {
+    for (std::size_t i = 0; i < fountains.size(); ++i) {
+        auto* fountain = Component<Map::Fountain>(driver, fountains[i]);
+        if (!fountain) {
+            return Fail("no fountain " + fountains[i]);
+        }
+        Node& node = fountain->GetNode();
+        Look(driver, WorldOf(node) + glm::vec2(0, 0.8f));
+        std::size_t mark = driver.SoundsHeard().size();
+        TapWorld(driver, WorldOf(node) + glm::vec2(0, 0.4f));
+        if (!fountain->IsTurnedOn() || !fountain->IsVisible()) {
+            return Fail(fountains[i] + " did not start when tapped");
+        }
+        if (i == 0 && !Heard(driver, mark, "TownFountainWater")) {
+            return Fail("no water heard from a running fountain");
+        }
+        driver.Wait(0.8);
+        if (i == 0 || i == 2) {
+            driver.Stage(i == 0 ? "01-park-fountain-runs" : "02-east-square-fountain-runs");
+        }
+    }
+    // Left alone, each fountain runs down ten seconds after its tap; the
+    // water falls silent when none is running.
+    auto* first = Component<Map::Fountain>(driver, fountains[0]);
+    Look(driver, WorldOf(first->GetNode()) + glm::vec2(0, 0.8f));
+    if (!driver.WaitUntil([&] { return !first->IsTurnedOn(); }, 10) || first->CurrentWorkingTime() != 0) {
+        return Fail("a fountain ran on past its ten seconds");
+    }
+    auto allStopped = [&] {
+        for (const std::string& path : fountains) {
+            if (Component<Map::Fountain>(driver, path)->IsTurnedOn()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!driver.WaitUntil(allStopped, 10)) {
+        return Fail("a fountain still runs ten seconds after its tap");
+    }
+    driver.Wait(0.2);
+    if (SoundSystem::Main().IsPlaying("TownFountainWater")) {
+        return Fail("the water still sounds with every fountain stopped");
+    }
+    driver.Stage("03-fountains-stopped");
+    return true;
+}
+
+bool PlayGarden(Driver& driver) {
+    Look(driver, {3.2f, 8.6f});
+    for (int n = 1; n <= 6; ++n) {
+        std::string path = "Ground/PlantTile" + std::to_string(n);
+        auto* tile = Component<Map::PlantTile>(driver, path);
+        if (!tile) {
+            return Fail("no garden bed " + path);
+        }
+        std::size_t mark = driver.SoundsHeard().size();
+        for (int tap = 0; tap < tileTaps[n - 1]; ++tap) {
+            TapWorld(driver, WorldOf(tile->GetNode()));
+        }
+        int look = tileTaps[n - 1] % 6;
+        if (static_cast<int>(tile->GetPlantType()) != look ||
+            SpriteName(driver, path) != "town/plant-tile-" + std::to_string(look + 1)) {
+            return Fail(path + " does not show the look it was tapped to");
+        }
+        if (!Heard(driver, mark, "TownChangeTile")) {
+            return Fail("a garden bed changed without a sound");
+        }
+    }
+    driver.Stage("04-garden-planted");
+    return true;
+}
+
+bool PlayFlags(Driver& driver) {
+    auto* wire = Component<Map::Flagwire>(driver, "Fairground/FlagWire");
+    if (!wire) {
+        return Fail("no flag wire at the fairground");
+    }
+    glm::vec2 at = WorldOf(wire->GetNode());
+    Look(driver, at + glm::vec2(0, 1.5f));
+    const char* looks[] = {"town/flag-wire-squares", "town/flag-wire-rounds", "town/flag-wire-stars"};
+    for (int tap = 0; tap < flagTaps; ++tap) {
+        std::size_t mark = driver.SoundsHeard().size();
+        TapWorld(driver, at + glm::vec2(0.4f, 1.7f));
+        if (SpriteName(driver, "Fairground/FlagWire") != looks[tap] ||
+            !Heard(driver, mark, "TownChangeFlags")) {
+            return Fail("the flags did not change on a tap");
+        }
+        driver.Wait(0.3);
+        if (tap == 0) {
+            driver.Stage("05-square-flags");
+        }
+    }
+    driver.Stage("06-star-flags");
+    return true;
+}
+
+bool PlayBeach(Driver& driver) {
+    // Devo lies down on a towel; Zezi, carried onto it after him, is refused
+    // and stands up again beside it.
+    Node* devo = driver.Find("Draggables/Devo");
+    Node* zezi = driver.Find("Draggables/Zezi");
+    auto* towel = Component<Map::BeachTowel>(driver, "Ground/Towel3");
+    if (!devo || !zezi || !towel) {
+        return Fail("no Devo, Zezi or towel");
+    }
+    glm::vec2 towelAt = WorldOf(towel->GetNode());
+    Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
+    Carry(driver, *devo, towelAt + glm::vec2(0, -0.2f));
+    if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() || devo->LocalEulerAngles().z < 30) {
+        return Fail("Devo does not lie on the towel");
+    }
+    driver.Stage("07-devo-sunbathes");
+    Look(driver, towelAt + glm::vec2(1.5f, 1.5f));
+    zezi->SetWorldPosition({towelAt.x + 2.5f, towelAt.y + 0.4f, 0});  // walked down to the sand
+    driver.Wait(0.1);
+    Carry(driver, *zezi, towelAt + glm::vec2(0.2f, -0.2f));
+    if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() ||
+        std::abs(zezi->LocalEulerAngles().z) > 1) {
+        return Fail("a second character was let onto a taken towel, or stayed leaning");
+    }
+    Carry(driver, *zezi, towelAt + glm::vec2(2, 0.6f));
+
+    // The parasols open and close under a finger; a palm grows for a moment.
+    for (const char* path : {"Beach/BeachParasol2", "Beach/BeachParasol1"}) {
+        auto* parasol = Component<Map::Parasol>(driver, path);
+        if (!parasol) {
+            return Fail(std::string("no parasol ") + path);
+        }
+        glm::vec2 at = WorldOf(parasol->GetNode());
+        Look(driver, at + glm::vec2(0, 1));
+        std::string before = SpriteName(driver, path);
+        std::size_t mark = driver.SoundsHeard().size();
+        TapWorld(driver, at + glm::vec2(0, 1.8f));
+        driver.Wait(0.5);
+        if (SpriteName(driver, path) == before || !Heard(driver, mark, "TownParasol")) {
+            return Fail(std::string(path) + " did not open or close on a tap");
+        }
+    }
+    driver.Stage("08-parasols-swapped");
+    Node* palm = driver.Find("Beach/Palm2");
+    auto* palmAnimator = palm ? palm->GetComponent<StateMachine>() : nullptr;
+    if (!palmAnimator) {
+        return Fail("no palm on the beach");
+    }
+    Look(driver, WorldOf(*palm) + glm::vec2(0, 1));
+    std::size_t mark = driver.SoundsHeard().size();
+    TapWorld(driver, WorldOf(*palm) + glm::vec2(0, 1.2f));
+    driver.Wait(0.35);
+    if (palmAnimator->CurrentStateName() != "Grow" || !Heard(driver, mark, "TownPalmGrow")) {
+        return Fail("the palm did not grow on a tap");
+    }
+    driver.Stage("09-palm-grows");
+    driver.Wait(1.2);
+    return true;
+}
+
+bool PlaySalon(Driver& driver) {
+    // Two characters let go under the same dryer: it blows for each.
+    Node* dryer = driver.Find("SalonGarden/HairDryer1");
+    auto* hood = Component<StateMachine>(driver, "SalonGarden/HairDryer1/Body");
+    Node* leaf = driver.Find("Draggables/Leaf");
+    Node* duvev = driver.Find("Draggables/Duvev");
+    if (!dryer || !hood || !leaf || !duvev) {
+        return Fail("no hair dryer, Leaf or Duvev");
+    }
+    glm::vec2 at = WorldOf(*dryer);
+    Look(driver, at + glm::vec2(-0.5f, -1.5f));
+    for (Node* who : {leaf, duvev}) {
+        // A long way is carried in two, so that the camera need not follow.
+        glm::vec2 halfway = (WorldOf(*who) + at) * 0.5f;
+        Look(driver, halfway);
+        if (glm::length(WorldOf(*who) - at) > 2.5f) {
+            Carry(driver, *who, halfway);
+            Look(driver, halfway);
+        }
+        std::size_t mark = driver.SoundsHeard().size();
+        Carry(driver, *who, at + glm::vec2(0, -0.1f));
+        if (hood->CurrentStateName() != "Blowing" || !Heard(driver, mark, "TownHairDryer")) {
+            return Fail("the hair dryer did not start for " + who->Name());
+        }
+        if (who == leaf) {
+            driver.Stage("10-leaf-under-the-dryer");
+            driver.Wait(1.5);
+            Carry(driver, *leaf, at + glm::vec2(-1.6f, -1.4f));
+        }
+    }
+    return true;
+}
+
+bool Play(Driver& driver) {
+    if (driver.SceneName() != "Map") {
+        return Fail("start the town with --scene Map");
+    }
+    driver.Wait(1.5);
+    if (!PlayFountains(driver) || !PlayGarden(driver) || !PlayFlags(driver) || !PlayBeach(driver) ||
+        !PlaySalon(driver)) {
+        return false;
+    }
+    // One fountain is left running as the child leaves the town.
+    auto* last = Component<Map::Fountain>(driver, fountains[1]);
+    Look(driver, WorldOf(last->GetNode()) + glm::vec2(0, 0.8f));
+    TapWorld(driver, WorldOf(last->GetNode()) + glm::vec2(0, 0.4f));
+    return last->IsTurnedOn() || Fail("the last fountain did not start");
+}
+
+/// The town opened again on the saves a TownLife run left: the beds, the
+/// flags and the characters are as they were, and the fountain left running
+/// runs again and then stops by itself.
+bool PlayAgain(Driver& driver) {
+    if (driver.SceneName() != "Map") {
+        return Fail("start the town with --scene Map");
+    }
+    driver.Wait(0.5);
+    for (std::size_t i = 0; i < fountains.size(); ++i) {
+        auto* fountain = Component<Map::Fountain>(driver, fountains[i]);
+        if (!fountain || fountain->IsTurnedOn() != (i == 1)) {
+            return Fail("after a restart " + fountains[i] + " is not as it was left");
+        }
+    }
+    auto* running = Component<Map::Fountain>(driver, fountains[1]);
+    Look(driver, WorldOf(running->GetNode()) + glm::vec2(0, 0.8f));
+    driver.Wait(0.8);
+    driver.Stage("01-fountain-runs-again");
+    if (!driver.WaitUntil([&] { return !running->IsTurnedOn(); }, 11)) {
+        return Fail("after a restart the running fountain did not stop by itself");
+    }
+    for (int n = 1; n <= 6; ++n) {
+        std::string path = "Ground/PlantTile" + std::to_string(n);
+        if (SpriteName(driver, path) != "town/plant-tile-" + std::to_string(tileTaps[n - 1] % 6 + 1)) {
+            return Fail("after a restart " + path + " lost its look");
+        }
+    }
+    Look(driver, {3.2f, 8.6f});
+    driver.Stage("02-garden-as-left");
+    if (SpriteName(driver, "Fairground/FlagWire") != "town/flag-wire-stars") {
+        return Fail("after a restart the flags are not the stars");
+    }
+    Look(driver, WorldOf(*driver.Find("Fairground/FlagWire")) + glm::vec2(0, 1.5f));
+    driver.Stage("03-flags-as-left");
+    Node* devo = driver.Find("Ground/Towel3/Devo");
+    if (!devo) {
+        return Fail("after a restart Devo is not on his towel");
+    }
+    Look(driver, WorldOf(*devo) + glm::vec2(0, 0.8f));
+    driver.Stage("04-devo-still-sunbathes");
+    return true;
+}
+
+}  // namespace
+
+void RegisterTownLifePlayer() {
+    Players::Register("TownLife", Play);
+    Players::Register("TownLifeAgain", PlayAgain);
+}
+
+}  // namespace Tolvo::Drive
