@@ -4,6 +4,8 @@
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
+#include "town/bricks/BrickBlock.h"
+#include "town/bricks/BuildingBrick.h"
 #include "town/props/Flagwire.h"
 #include "town/props/Fountain.h"
 #include "town/props/PalmTree.h"
@@ -13,6 +15,8 @@
 #include "town/shops/HouseMap.h"
 #include "town/shops/ShopAreas.h"
 #include "town/spots/BeachTowel.h"
+#include "town/rides/MiniRacer.h"
+#include "town/rides/TurningWheel.h"
 #include "town/spots/Hairdryer.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
@@ -80,6 +84,14 @@ void RegisterTownTypes() {
     Types::Register<Parasol>("Parasol");
     Types::Register<BeachTowel>("BeachTowel");
     Types::Register<Hairdryer>("Hairdryer");
+    Enums::Register<BlockShape>(
+        {{"Round", BlockShape::Round}, {"Trinagle", BlockShape::Trinagle}, {"Square", BlockShape::Square}});
+    Types::Register<Blockarea>("Blockarea");
+    Types::Register<BrickBlock>("BrickBlock");
+    Types::Register<BuildingBrick>("BuildingBrick");
+    Types::Register<TurningWheel>("TurningWheel");
+    Types::Register<TrackFollower>("TrackFollower");
+    Types::Register<MiniRacer>("MiniRacer");
 }
 
 }  // namespace Tolvo::Map
