@@ -3,20 +3,21 @@
 #include "engine/scene/Types.h"
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
-#include "town/characters/CharacterBase.h"
 #include "town/bricks/BrickBlock.h"
 #include "town/bricks/BuildingBrick.h"
+#include "town/characters/CharacterBase.h"
 #include "town/props/Flagwire.h"
 #include "town/props/Fountain.h"
 #include "town/props/PalmTree.h"
 #include "town/props/Parasol.h"
 #include "town/props/PlantTile.h"
+#include "town/rides/HangingCabin.h"
+#include "town/rides/MiniRacer.h"
+#include "town/rides/TurningWheel.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/ShopAreas.h"
 #include "town/spots/BeachTowel.h"
-#include "town/rides/MiniRacer.h"
-#include "town/rides/TurningWheel.h"
 #include "town/spots/Hairdryer.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
@@ -92,6 +93,7 @@ void RegisterTownTypes() {
     Types::Register<TurningWheel>("TurningWheel");
     Types::Register<TrackFollower>("TrackFollower");
     Types::Register<MiniRacer>("MiniRacer");
+    Types::Register<HangingCabin>("HangingCabin");
 }
 
 }  // namespace Tolvo::Map

@@ -6,15 +6,21 @@
 #include "engine/scene/SceneManager.h"
 #include "tools/drive/Driver.h"
 #include "town/CameraMove.h"
+#include "town/bricks/BrickBlock.h"
 #include "town/characters/CharacterBase.h"
 #include "town/props/Flagwire.h"
 #include "town/props/Fountain.h"
 #include "town/props/Parasol.h"
 #include "town/props/PlantTile.h"
+#include "town/rides/MiniRacer.h"
+#include "town/rides/TurningWheel.h"
 #include "town/spots/BeachTowel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tolvo::Drive {
@@ -279,13 +285,164 @@ bool PlaySalon(Driver& driver) {
     return true;
 }
 
+/// A point on a circle about a centre, at an angle in degrees.
+glm::vec2 OnCircle(glm::vec2 centre, float radius, float degrees) {
+    float r = glm::radians(degrees);
+    return centre + radius * glm::vec2(std::cos(r), std::sin(r));
+}
+
+/// A finger round the big wheel's rim, from one angle to another over some seconds.
+void RoundTheRim(Driver& driver, glm::vec2 hub, float from, float to, float seconds, bool flick) {
+    constexpr float rim = 1.8f;  // world units from the hub
+    // A frame a step, at most: a flick is a few quick steps.
+    const int steps = std::max(2, std::min(12, static_cast<int>(seconds * 30)));
+    driver.Down(1, Pixel(OnCircle(hub, rim, from)));
+    driver.Wait(1.0 / 30);
+    for (int i = 1; i <= steps; ++i) {
+        driver.Move(1, Pixel(OnCircle(hub, rim, from + (to - from) * static_cast<float>(i) / steps)));
+        driver.Wait(seconds / steps);
+    }
+    if (!flick) {
+        driver.Wait(0.1);
+    }
+    driver.Up(1);
+    driver.Wait(1.0 / 30);
+}
+
+bool PlayWheel(Driver& driver) {
+    auto* wheel = Component<Map::TurningWheel>(driver, "Fairground/BigWheel/Ring");
+    auto* stand = Component<StateMachine>(driver, "Fairground/BigWheel/Frame");
+    Node* redorad = driver.Find("Draggables/ReDorad");
+    if (!wheel || !stand || !redorad) {
+        return Fail("no big wheel, or no ReDorad by it");
+    }
+    glm::vec2 hub = WorldOf(wheel->GetNode());
+    Look(driver, hub + glm::vec2(2.5f, -1));
+    // A flick sets it spinning, and it runs down by itself.
+    std::size_t mark = driver.SoundsHeard().size();
+    RoundTheRim(driver, hub, -30, 30, 0.2f, true);
+    if (wheel->MotorSpeed() <= 0 || !Heard(driver, mark, "TownWheelTurn")) {
+        return Fail("a flick did not spin the big wheel");
+    }
+    driver.Wait(0.5);
+    driver.Stage("11-big-wheel-spins");
+    if (!driver.WaitUntil([&] { return wheel->MotorSpeed() == 0; }, 6)) {
+        return Fail("the big wheel did not run down");
+    }
+    // A slow turn of the finger turns it and shakes its stand.
+    float before = wheel->GetNode().WorldAngle();
+    RoundTheRim(driver, hub, 200, 208, 0.9f, false);
+    driver.Wait(0.1);
+    if (wheel->MotorSpeed() != 0 || stand->CurrentStateName() != "Wobble" ||
+        std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
+        return Fail("a slow turn did not turn the wheel and shake its stand");
+    }
+    driver.Wait(1);
+    // ReDorad climbs in: the wheel stops and no finger turns it; out again, it turns.
+    Look(driver, (hub + WorldOf(*redorad)) * 0.5f);
+    Carry(driver, *redorad, hub + glm::vec2(0.3f, -1.9f));
+    Look(driver, hub + glm::vec2(2.5f, -1));
+    before = wheel->GetNode().WorldAngle();
+    RoundTheRim(driver, hub, 30, 38, 0.9f, false);
+    if (wheel->TouchingObjects() == 0 || std::abs(wheel->GetNode().WorldAngle() - before) > 0.1f) {
+        return Fail("the big wheel turned with ReDorad in it");
+    }
+    driver.Stage("12-redorad-rides-the-wheel");
+    Carry(driver, *redorad, hub + glm::vec2(3.8f, -3));
+    before = wheel->GetNode().WorldAngle();
+    RoundTheRim(driver, hub, 30, 38, 0.9f, false);
+    if (wheel->TouchingObjects() != 0 || std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
+        return Fail("the big wheel did not turn again once ReDorad got out");
+    }
+    return true;
+}
+
+bool PlayRacer(Driver& driver) {
+    auto* racer = Component<Map::MiniRacer>(driver, "Fairground/Racer");
+    if (!racer) {
+        return Fail("no mini racer");
+    }
+    Node& node = racer->GetNode();
+    Look(driver, WorldOf(*driver.Find("Ground/RacerTrack")) + glm::vec2(0, -1));
+    // The finger stays on the racer as it goes round, as a child's does.
+    glm::vec2 start = WorldOf(node);
+    std::size_t mark = driver.SoundsHeard().size();
+    driver.Down(2, Pixel(start));
+    float travelled = 0;
+    glm::vec2 last = start;
+    for (int frame = 0; frame < 90; ++frame) {
+        driver.Wait(1.0 / 30);
+        travelled += glm::length(WorldOf(node) - last);
+        last = WorldOf(node);
+        driver.Move(2, Pixel(last));
+        if (frame == 45) {
+            driver.Stage("13-racer-drives");
+        }
+    }
+    if (!racer->IsMoving() || travelled < 3 || !Heard(driver, mark, "TownRacer")) {
+        driver.Up(2);
+        return Fail("the racer did not drive round under the finger");
+    }
+    driver.Move(2, Pixel(last + glm::vec2(0, 1.6f)));  // the finger slides off
+    driver.Wait(0.2);
+    if (racer->IsMoving() || SoundSystem::Main().IsPlaying("TownRacer")) {
+        driver.Up(2);
+        return Fail("the racer drove on with the finger away from it");
+    }
+    driver.Up(2);
+    driver.Wait(0.2);
+    return true;
+}
+
+bool PlayBricks(Driver& driver) {
+    Node* arch = driver.Find("BrickCorner/BrickArch");
+    Node* square = driver.Find("BrickCorner/BrickSquare");
+    Node* roundArea = driver.Find("Ground/Shape3");
+    Node* triangleArea = driver.Find("Ground/Shape2");
+    Node* squareArea = driver.Find("Ground/Shape1");
+    auto* roof = Component<StateMachine>(driver, "BrickCorner/Tower/Roof");
+    if (!arch || !square || !roundArea || !triangleArea || !squareArea || !roof) {
+        return Fail("the brick corner is not all there");
+    }
+    Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
+    // Dropped a little under its outline: the block is held above the finger.
+    auto drop = [&](Node& block, Node& area) { Carry(driver, block, WorldOf(area) + glm::vec2(0, -0.3f)); };
+    std::size_t mark = driver.SoundsHeard().size();
+    drop(*arch, *roundArea);
+    driver.Wait(0.3);
+    if (!Heard(driver, mark, "TownBlockRight")) {
+        return Fail("the arch on the round outline was not praised");
+    }
+    driver.Stage("14-arch-on-its-outline");
+    mark = driver.SoundsHeard().size();
+    drop(*square, *triangleArea);
+    if (!Heard(driver, mark, "TownBlockWrong") || Heard(driver, mark, "TownBlockRight")) {
+        return Fail("the square on the triangle was not told so");
+    }
+    mark = driver.SoundsHeard().size();
+    drop(*square, *squareArea);
+    driver.Wait(0.3);
+    if (!Heard(driver, mark, "TownBlockRight")) {
+        return Fail("the square on its own outline was not praised");
+    }
+    mark = driver.SoundsHeard().size();
+    TapWorld(driver, WorldOf(roof->GetNode()) + glm::vec2(0, 0.25f));
+    driver.Wait(0.2);
+    if (roof->CurrentStateName() != "Wobble" || !Heard(driver, mark, "TownBrickWobble")) {
+        return Fail("the tower's roof did not wobble on a tap");
+    }
+    driver.Stage("15-tower-roof-wobbles");
+    driver.Wait(1);
+    return true;
+}
+
 bool Play(Driver& driver) {
     if (driver.SceneName() != "Map") {
         return Fail("start the town with --scene Map");
     }
     driver.Wait(1.5);
     if (!PlayFountains(driver) || !PlayGarden(driver) || !PlayFlags(driver) || !PlayBeach(driver) ||
-        !PlaySalon(driver)) {
+        !PlaySalon(driver) || !PlayWheel(driver) || !PlayRacer(driver) || !PlayBricks(driver)) {
         return false;
     }
     // One fountain is left running as the child leaves the town.
@@ -335,6 +492,16 @@ bool PlayAgain(Driver& driver) {
     }
     Look(driver, WorldOf(*devo) + glm::vec2(0, 0.8f));
     driver.Stage("04-devo-still-sunbathes");
+    Node* arch = driver.Find("BrickCorner/BrickArch");
+    Node* square = driver.Find("BrickCorner/BrickSquare");
+    for (auto [block, area] : {std::pair{arch, "Ground/Shape3"}, std::pair{square, "Ground/Shape1"}}) {
+        if (!block ||
+            glm::length(WorldOf(*block) + glm::vec2(0, 0.2f) - WorldOf(*driver.Find(area))) > 0.4f) {
+            return Fail("after a restart a block is not on the outline it was left on");
+        }
+    }
+    Look(driver, WorldOf(*arch) + glm::vec2(-1, 0.6f));
+    driver.Stage("05-blocks-as-left");
     return true;
 }
 
