@@ -19,6 +19,8 @@
 #include "town/shops/ShopAreas.h"
 #include "town/spots/BeachTowel.h"
 #include "town/spots/Hairdryer.h"
+#include "town/stories/StoryManager.h"
+#include "town/stories/StoryPin.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
 
@@ -94,6 +96,13 @@ void RegisterTownTypes() {
     Types::Register<TrackFollower>("TrackFollower");
     Types::Register<MiniRacer>("MiniRacer");
     Types::Register<HangingCabin>("HangingCabin");
+    Enums::Register<Stories>({{"Theater", Stories::Theater},
+                              {"Bricks", Stories::Bricks},
+                              {"Beach", Stories::Beach},
+                              {"Animals", Stories::Animals}});
+    Types::Register<StoryPart>("StoryPart");
+    Types::Register<StoryPin>("StoryPin");
+    Types::Register<StoryManager>("StoryManager");
 }
 
 }  // namespace Tolvo::Map
