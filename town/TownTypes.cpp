@@ -19,9 +19,9 @@
 #include "town/shops/ShopAreas.h"
 #include "town/spots/BeachTowel.h"
 #include "town/spots/Hairdryer.h"
+#include "town/stickers/StickerObject.h"
 #include "town/stories/StoryManager.h"
 #include "town/stories/StoryPin.h"
-#include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
 
 namespace Tolvo::Map {

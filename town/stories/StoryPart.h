@@ -8,7 +8,9 @@ namespace Tolvo::Map {
 
 class StoryPart : public Engine::Component {
 public:
-    static void Describe(Engine::Type<StoryPart>& type) { type.Setting("storyActor", &StoryPart::storyActor); }
+    static void Describe(Engine::Type<StoryPart>& type) {
+        type.Setting("storyActor", &StoryPart::storyActor);
+    }
 
     MovableObject* GetStoryActor() const { return storyActor.Get(); }
     glm::vec3 GetActorPosition() const { return GetNode().WorldPosition(); }

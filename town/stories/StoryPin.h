@@ -2,8 +2,8 @@
 // A pin in the town that opens the picture book of a story; playing the
 // story moves its actors to their places and the camera to its view.
 
-#include "town/stories/StoryPart.h"
 #include "town/stories/Stories.h"
+#include "town/stories/StoryPart.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "tools/drive/Driver.h"
 #include "town/CameraMove.h"
 #include "town/bricks/BrickBlock.h"
@@ -15,6 +16,8 @@
 #include "town/rides/MiniRacer.h"
 #include "town/rides/TurningWheel.h"
 #include "town/spots/BeachTowel.h"
+#include "town/stories/StoryManager.h"
+#include "town/stories/StoryPin.h"
 
 #include <algorithm>
 #include <cmath>
@@ -436,13 +439,90 @@ bool PlayBricks(Driver& driver) {
     return true;
 }
 
+/// Taps a button of the story book, as a finger does.
+bool TapButton(Driver& driver, const std::string& name) {
+    std::string path = "StoryBook/Panel/" + name;
+    if (!driver.IsShown(path)) {
+        return false;
+    }
+    driver.Tap(path);
+    driver.Wait(0.2);
+    return true;
+}
+
+/// Opens a story at its pin, reads every slide, steps back from the play
+/// slide and on again, and plays it: each actor then stands at its part.
+bool PlayStory(Driver& driver, const std::string& story, const std::string& shot) {
+    std::string pinPath = "StoryPins/" + story + "Pin";
+    auto* pin = Component<Map::StoryPin>(driver, pinPath);
+    auto* book = Component<Map::StoryManager>(driver, "StoryBook");
+    if (!pin || !book) {
+        return Fail("no story pin or book for " + story);
+    }
+    Look(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 0.5f));
+    std::size_t mark = driver.SoundsHeard().size();
+    TapWorld(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 1));
+    driver.Wait(0.3);
+    if (!book->IsShown() || book->CurrentImageIndex() != 0 || !Heard(driver, mark, "TownStoryOpen")) {
+        return Fail("the " + story + " pin did not open its book at the first slide");
+    }
+    if (Component<Button>(driver, "StoryBook/Panel/Back")->Interactable() ||
+        driver.IsShown("StoryBook/Panel/Play")) {
+        return Fail("the first slide offers a way back or the play button");
+    }
+    driver.Stage(shot + "-slide-1");
+    int slide = 1;
+    while (!book->IsPlaySlide()) {
+        mark = driver.SoundsHeard().size();
+        if (!TapButton(driver, "Next") || book->CurrentImageIndex() != slide ||
+            !Heard(driver, mark, "TownPageTurn")) {
+            return Fail("the arrow did not turn to the next slide of " + story);
+        }
+        ++slide;
+        driver.Stage(shot + "-slide-" + std::to_string(slide));
+    }
+    // Back from the play slide and on again.
+    if (!TapButton(driver, "Back") || driver.IsShown("StoryBook/Panel/Play") || !TapButton(driver, "Next") ||
+        !driver.IsShown("StoryBook/Panel/Play")) {
+        return Fail("stepping back from the play slide of " + story + " went wrong");
+    }
+    mark = driver.SoundsHeard().size();
+    if (!TapButton(driver, "Play") || book->IsShown() || !Heard(driver, mark, "TownStoryPlay")) {
+        return Fail("the play button did not start " + story);
+    }
+    auto* home = Component<Button>(driver, "TownSystems/ExitCanvas/Home");
+    if (!home || home->Interactable()) {
+        return Fail("the town's exit could be used at once after a story");
+    }
+    driver.Wait(0.5);
+    for (const Ref<Map::StoryPart>& ref : pin->AllStoryParts()) {
+        Map::StoryPart* part = ref.Get();
+        Map::MovableObject* actor = part ? part->GetStoryActor() : nullptr;
+        if (!actor) {
+            return Fail("a part of " + story + " has no actor");
+        }
+        glm::vec2 at = WorldOf(actor->GetNode());
+        if (glm::length(at - glm::vec2(part->GetActorPosition())) > 0.35f) {
+            return Fail(actor->GetNode().Name() + " is not at its place in " + story);
+        }
+    }
+    driver.Stage(shot + "-played");
+    return true;
+}
+
+bool PlayStories(Driver& driver) {
+    return PlayStory(driver, "Theater", "16-theater") && PlayStory(driver, "Bricks", "17-bricks") &&
+           PlayStory(driver, "Beach", "18-beach") && PlayStory(driver, "Animals", "19-animals");
+}
+
 bool Play(Driver& driver) {
     if (driver.SceneName() != "Map") {
         return Fail("start the town with --scene Map");
     }
     driver.Wait(1.5);
     if (!PlayFountains(driver) || !PlayGarden(driver) || !PlayFlags(driver) || !PlayBeach(driver) ||
-        !PlaySalon(driver) || !PlayWheel(driver) || !PlayRacer(driver) || !PlayBricks(driver)) {
+        !PlaySalon(driver) || !PlayWheel(driver) || !PlayRacer(driver) || !PlayBricks(driver) ||
+        !PlayStories(driver)) {
         return false;
     }
     // One fountain is left running as the child leaves the town.
