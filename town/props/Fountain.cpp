@@ -90,6 +90,8 @@ void Fountain::Update() {
         Log::Info("FOUNTAIN VISIBLE");
         isVisible = true;
         OnFountainActive();
+    } else if (isVisible && !FountainWater.IsNone() && !SoundSystem::Main().IsPlaying(FountainWater.name)) {
+        OnFountainActive();  // the water's sound ran out while this fountain still runs
     }
 }
 
