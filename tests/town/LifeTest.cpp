@@ -14,16 +14,9 @@ using namespace Tolvo::Engine;
 
 namespace {
 
-class Props : public Town {
+class Props : public AnimatedTown {
 protected:
-    void SetUp() override {
-        Frame::animators = {[] { StateMachine::UpdateAll(); }};
-        Open("Props");
-    }
-    void TearDown() override {
-        Town::TearDown();
-        Frame::animators.clear();
-    }
+    void SetUp() override { OpenAnimated("Props"); }
     void Tap(glm::vec2 world) {
         EventSystem::Get().FingerDown(1, ScreenOf(world));
         Run(frame);

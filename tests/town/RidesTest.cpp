@@ -15,16 +15,9 @@ using namespace Tolvo::Engine;
 
 namespace {
 
-class Rides : public Town {
+class Rides : public AnimatedTown {
 protected:
-    void SetUp() override {
-        Frame::animators = {[] { StateMachine::UpdateAll(); }};
-        Open("Rides");
-    }
-    void TearDown() override {
-        Town::TearDown();
-        Frame::animators.clear();
-    }
+    void SetUp() override { OpenAnimated("Rides"); }
     Map::TurningWheel& Wheel() { return *At("Ride/Wheel").GetComponent<Map::TurningWheel>(); }
     float WheelAngle() { return At("Ride/Wheel").LocalEulerAngles().z; }
     /// A finger round the wheel's rim from one angle to another (degrees about the hub).

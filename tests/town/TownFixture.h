@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "engine/core/Clock.h"
+#include "engine/motion/StateMachine.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/platform/EngineTypes.h"
@@ -87,6 +88,19 @@ protected:
 
     std::filesystem::path saves;
     std::vector<std::string> messages;
+};
+
+/// The bench with the animators running, for props whose states are seen.
+class AnimatedTown : public Town {
+protected:
+    void OpenAnimated(const std::string& scene) {
+        Frame::animators = {[] { StateMachine::UpdateAll(); }};
+        Open(scene);
+    }
+    void TearDown() override {
+        Town::TearDown();
+        Frame::animators.clear();
+    }
 };
 
 }  // namespace Tolvo
