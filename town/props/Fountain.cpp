@@ -35,7 +35,13 @@ void Fountain::Awake() {
 void Fountain::OnDestroy() {
     std::erase_if(LiveFountains(),
                   [this](const Ref<Fountain>& fountain) { return !fountain || fountain.Get() == this; });
-    OnFountainActive();
+    bool anyRunning =
+        std::any_of(LiveFountains().begin(), LiveFountains().end(),
+                    [](const Ref<Fountain>& ref) { return ref && ref->isTurnedOn && ref->isVisible; });
+    // The last running fountain to go (the town closing) takes its water's sound with it.
+    if (!anyRunning && !FountainWater.IsNone()) {
+        SoundSystem::Main().Stop(FountainWater.name);
+    }
 }
 
 bool Fountain::SeenByCamera() const {
