@@ -3,10 +3,20 @@
 #include "engine/scene/Types.h"
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
+#include "town/bricks/BrickBlock.h"
+#include "town/bricks/BuildingBrick.h"
 #include "town/characters/CharacterBase.h"
 #include "town/creations/Pizza.h"
 #include "town/props/Lighthouse.h"
 #include "town/creations/Animal.h"
+#include "town/props/Flagwire.h"
+#include "town/props/Fountain.h"
+#include "town/props/PalmTree.h"
+#include "town/props/Parasol.h"
+#include "town/props/PlantTile.h"
+#include "town/rides/HangingCabin.h"
+#include "town/rides/MiniRacer.h"
+#include "town/rides/TurningWheel.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/PizzariaMap.h"
@@ -15,6 +25,11 @@
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Boat.h"
 #include "town/vehicles/BoatShelter.h"
+#include "town/spots/BeachTowel.h"
+#include "town/spots/Hairdryer.h"
+#include "town/stickers/StickerObject.h"
+#include "town/stories/StoryManager.h"
+#include "town/stories/StoryPin.h"
 #include "town/vehicles/Car.h"
 
 namespace Tolvo::Map {
@@ -75,6 +90,35 @@ void RegisterTownTypes() {
     Types::Register<Lighthouse>("Lighthouse");
     Types::Register<CarWash>("CarWash");
     Types::Register<GasPump>("GasPump");
+    Enums::Register<FountainName>({{"Fountain1", FountainName::Fountain1},
+                                   {"Fountain2", FountainName::Fountain2},
+                                   {"Fountain3", FountainName::Fountain3},
+                                   {"Fountain4", FountainName::Fountain4},
+                                   {"Fountain5", FountainName::Fountain5},
+                                   {"Fountain6", FountainName::Fountain6}});
+    Types::Register<Fountain>("Fountain");
+    Types::Register<Flagwire>("Flagwire");
+    Types::Register<PlantTile>("PlantTile");
+    Types::Register<PalmTree>("PalmTree");
+    Types::Register<Parasol>("Parasol");
+    Types::Register<BeachTowel>("BeachTowel");
+    Types::Register<Hairdryer>("Hairdryer");
+    Enums::Register<BlockShape>(
+        {{"Round", BlockShape::Round}, {"Trinagle", BlockShape::Trinagle}, {"Square", BlockShape::Square}});
+    Types::Register<Blockarea>("Blockarea");
+    Types::Register<BrickBlock>("BrickBlock");
+    Types::Register<BuildingBrick>("BuildingBrick");
+    Types::Register<TurningWheel>("TurningWheel");
+    Types::Register<TrackFollower>("TrackFollower");
+    Types::Register<MiniRacer>("MiniRacer");
+    Types::Register<HangingCabin>("HangingCabin");
+    Enums::Register<Stories>({{"Theater", Stories::Theater},
+                              {"Bricks", Stories::Bricks},
+                              {"Beach", Stories::Beach},
+                              {"Animals", Stories::Animals}});
+    Types::Register<StoryPart>("StoryPart");
+    Types::Register<StoryPin>("StoryPin");
+    Types::Register<StoryManager>("StoryManager");
 }
 
 }  // namespace Tolvo::Map

@@ -20,6 +20,8 @@
 #include "town/shops/AnimalShopMap.h"
 #include "town/vehicles/CarBase.h"
 
+#include "tests/town/TownFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,61 +30,6 @@ using namespace Tolvo;
 using namespace Tolvo::Engine;
 
 namespace {
-
-class Town : public ::testing::Test {
-protected:
-    static constexpr float frame = 1.0f / 30;
-
-    void SetUp() override { Open("Town"); }
-    void Open(const std::string& scene) {
-        RegisterEngineTypes();
-        Map::RegisterTownTypes();
-        Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", "logo");
-        saves = std::filesystem::temp_directory_path() / ("tolvo-town-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(saves);
-        auto store = std::make_shared<SaveStore>(StoreFolders::FromRoot(saves));
-        DataManager::Use(store, [this](const std::string& message) { messages.push_back(message); });
-        SceneManager::Get().Reset();
-        ASSERT_TRUE(SceneManager::Get().RegisterScenes(std::string(TOLVO_SOURCE_DIR) + "/tests/town/data",
-                                                       "scenes.yaml"));
-        Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
-        ASSERT_TRUE(SceneManager::Get().LoadNow(scene));
-        Run(frame);
-    }
-    void TearDown() override {
-        EventSystem::Get().ReleaseAll();
-        Run(frame);
-        SceneManager::Get().Reset();
-        Tweens::Clear();
-        Frame::physics.clear();
-        std::filesystem::remove_all(saves);
-        EXPECT_TRUE(messages.empty());
-    }
-    void Run(float seconds) {
-        for (float ran = 0; ran < seconds - frame / 2; ran += frame) {
-            Frame::Run(frame, false, false);
-        }
-    }
-    Node& At(const std::string& path) { return *SceneManager::Get().Active()->Find(path); }
-    Camera& MainCamera() { return *Camera::Main(); }
-    glm::vec2 ScreenOf(glm::vec2 world) { return MainCamera().WorldToScreenPoint(world); }
-    /// A finger from one screen point to another in equal steps, one a frame.
-    void Slide(int finger, glm::vec2 from, glm::vec2 to, int steps, bool lift = true) {
-        EventSystem::Get().FingerDown(finger, from);
-        Run(frame);
-        for (int i = 1; i <= steps; ++i) {
-            EventSystem::Get().FingerMove(finger, from + (to - from) * (static_cast<float>(i) / steps));
-            Run(frame);
-        }
-        if (lift) {
-            EventSystem::Get().FingerUp(finger, to);
-            Run(frame);
-        }
-    }
-
-    std::filesystem::path saves;
-    std::vector<std::string> messages;
-};
 
 TEST_F(Town, ASlowPanMovesTheTownUnderTheFingerAndIsSavedWithoutAFlick) {
     glm::vec3 start = MainCamera().GetNode().WorldPosition();

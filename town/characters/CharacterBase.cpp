@@ -176,6 +176,11 @@ void CharacterBase::PlaceOnDropSpot() {
 }
 
 void CharacterBase::MoveToStoryPosition(glm::vec3 storyPosition) {
+    // The towel or door it stood on is free again once the story takes it away.
+    if (CheckIfOverDropspot()) {
+        hoverOverDropspot->RemovePiece(*this);
+    }
+    hoverOverDropspot.Reset();
     MovableObject::MoveToStoryPosition(storyPosition);
     if (CheckIfOverDropspot()) {
         Dropspot* spot = hoverOverDropspot.Get();

@@ -87,11 +87,13 @@ void StandingObject::RethrowRaycast(PointerEventData& eventData) {
         raycastTarget.Reset();
         isRayCasting = true;
     }
-    SimulateCallbackFunction(*candidate, eventData.pressPosition);
+    SimulateCallbackFunction(*candidate, eventData.pressPosition, eventData.pointerId);
 }
 
-void StandingObject::SimulateCallbackFunction(StandingObject& target, glm::vec2 pointerPosition) {
+void StandingObject::SimulateCallbackFunction(StandingObject& target, glm::vec2 pointerPosition,
+                                              int pointerId) {
     PointerEventData routed;
+    routed.pointerId = pointerId;  // the same finger, which a thing that follows it looks up
     routed.position = pointerPosition;
     routed.pressPosition = pointerPosition;
     routed.pointerCurrentRaycast.node = Ref<Node>(target.GetNode());

@@ -67,7 +67,7 @@ protected:
     virtual void HandleEndDrag(Engine::PointerEventData&) {}
 
     void RethrowRaycast(Engine::PointerEventData& eventData);
-    void SimulateCallbackFunction(StandingObject& target, glm::vec2 pointerPosition);
+    void SimulateCallbackFunction(StandingObject& target, glm::vec2 pointerPosition, int pointerId = 0);
 
     Engine::Ref<Engine::Collider> thisCollider;
     Engine::Ref<Engine::Rigidbody2D> thisRigidbody;

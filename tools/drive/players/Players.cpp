@@ -6,6 +6,7 @@
 #include "tools/drive/players/FrontScreensPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
+#include "tools/drive/players/TownLifePlayer.h"
 #include "tools/drive/players/TownPlayer.h"
 
 namespace Tolvo::Drive {
@@ -18,6 +19,7 @@ void RegisterPlayers() {
     RegisterBoatShopPlayer();
     RegisterPizzariaPlayer();
     RegisterAnimalShopPlayer();
+    RegisterTownLifePlayer();
 }
 
 }  // namespace Tolvo::Drive

@@ -1,0 +1,595 @@
+#include "tools/drive/players/TownLifePlayer.h"
+
+#include "engine/motion/StateMachine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "tools/drive/Driver.h"
+#include "town/CameraMove.h"
+#include "town/bricks/BrickBlock.h"
+#include "town/characters/CharacterBase.h"
+#include "town/props/Flagwire.h"
+#include "town/props/Fountain.h"
+#include "town/props/Parasol.h"
+#include "town/props/PlantTile.h"
+#include "town/rides/MiniRacer.h"
+#include "town/rides/TurningWheel.h"
+#include "town/spots/BeachTowel.h"
+#include "town/stories/StoryManager.h"
+#include "town/stories/StoryPin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Tolvo::Drive {
+
+using namespace Engine;
+
+namespace {
+
+bool Fail(const std::string& why) {
+    std::cerr << "TownLife: " << why << "\n";
+    return false;
+}
+
+/// Where a world point shows on the window.
+glm::vec2 Pixel(glm::vec2 world) {
+    Camera* camera = Camera::Main();
+    glm::vec2 screen = camera ? camera->WorldToScreenPoint(world) : world;
+    return Renderer::Get()->ScreenToWindow(screen);
+}
+
+glm::vec2 WorldOf(const Node& node) {
+    return glm::vec2(node.WorldPosition());
+}
+
+/// The camera over a place of the town (as near as the town's edge lets
+/// it), as a child pans there.
+void Look(Driver& driver, glm::vec2 at) {
+    Map::CameraMove::Instance()->SetPositionManually({at, -10});
+    driver.Wait(0.2);
+}
+
+/// A finger's tap on a world point.
+void TapWorld(Driver& driver, glm::vec2 at) {
+    driver.TapAt(Pixel(at));
+    driver.Wait(0.1);
+}
+
+/// Carries a thing by its middle to a world point, slowly.
+void Carry(Driver& driver, Node& thing, glm::vec2 to) {
+    glm::vec2 from = WorldOf(thing) + glm::vec2(0, 0.5f);
+    driver.DragAt(Pixel(from), Pixel(to), 0.8f);
+    driver.Wait(0.6);
+}
+
+/// Whether a sound group was started since the mark.
+bool Heard(const Driver& driver, std::size_t mark, const std::string& group) {
+    const std::vector<std::string>& heard = driver.SoundsHeard();
+    for (std::size_t i = mark; i < heard.size(); ++i) {
+        if (heard[i].rfind(group, 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class T>
+T* Component(Driver& driver, const std::string& path) {
+    Node* node = driver.Find(path);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+const std::string& SpriteName(Driver& driver, const std::string& path) {
+    static const std::string none;
+    auto* sprite = Component<SpriteRenderer>(driver, path);
+    return sprite ? sprite->GetSprite().name : none;
+}
+
+/// The six fountains, in the order of their saved names.
+const std::vector<std::string> fountains = {"Park/Fountain",       "PetsPlayground/Fountain",
+                                            "EastSquare/Fountain", "Park/SmallFountain",
+                                            "Lawns/PostFountain",  "Lawns/HillFountain"};
+/// How many taps each garden bed gets, and so the look it is left with.
+const int tileTaps[] = {1, 2, 3, 4, 5, 6};
+constexpr int flagTaps = 3;
+
+bool PlayFountains(Driver& driver) {
+    for (std::size_t i = 0; i < fountains.size(); ++i) {
+        auto* fountain = Component<Map::Fountain>(driver, fountains[i]);
+        if (!fountain) {
+            return Fail("no fountain " + fountains[i]);
+        }
+        Node& node = fountain->GetNode();
+        Look(driver, WorldOf(node) + glm::vec2(0, 0.8f));
+        std::size_t mark = driver.SoundsHeard().size();
+        TapWorld(driver, WorldOf(node) + glm::vec2(0, 0.4f));
+        if (!fountain->IsTurnedOn() || !fountain->IsVisible()) {
+            return Fail(fountains[i] + " did not start when tapped");
+        }
+        if (i == 0 && !Heard(driver, mark, "TownFountainWater")) {
+            return Fail("no water heard from a running fountain");
+        }
+        driver.Wait(0.8);
+        if (i == 0 || i == 2) {
+            driver.Stage(i == 0 ? "01-park-fountain-runs" : "02-east-square-fountain-runs");
+        }
+    }
+    // Left alone, each fountain runs down ten seconds after its tap; the
+    // water falls silent when none is running.
+    auto* first = Component<Map::Fountain>(driver, fountains[0]);
+    Look(driver, WorldOf(first->GetNode()) + glm::vec2(0, 0.8f));
+    if (!driver.WaitUntil([&] { return !first->IsTurnedOn(); }, 10) || first->CurrentWorkingTime() != 0) {
+        return Fail("a fountain ran on past its ten seconds");
+    }
+    auto allStopped = [&] {
+        for (const std::string& path : fountains) {
+            if (Component<Map::Fountain>(driver, path)->IsTurnedOn()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!driver.WaitUntil(allStopped, 10)) {
+        return Fail("a fountain still runs ten seconds after its tap");
+    }
+    driver.Wait(0.2);
+    if (SoundSystem::Main().IsPlaying("TownFountainWater")) {
+        return Fail("the water still sounds with every fountain stopped");
+    }
+    driver.Stage("03-fountains-stopped");
+    return true;
+}
+
+bool PlayGarden(Driver& driver) {
+    Look(driver, {3.2f, 8.6f});
+    for (int n = 1; n <= 6; ++n) {
+        std::string path = "Ground/PlantTile" + std::to_string(n);
+        auto* tile = Component<Map::PlantTile>(driver, path);
+        if (!tile) {
+            return Fail("no garden bed " + path);
+        }
+        std::size_t mark = driver.SoundsHeard().size();
+        for (int tap = 0; tap < tileTaps[n - 1]; ++tap) {
+            TapWorld(driver, WorldOf(tile->GetNode()));
+        }
+        int look = tileTaps[n - 1] % 6;
+        if (static_cast<int>(tile->GetPlantType()) != look ||
+            SpriteName(driver, path) != "town/plant-tile-" + std::to_string(look + 1)) {
+            return Fail(path + " does not show the look it was tapped to");
+        }
+        if (!Heard(driver, mark, "TownChangeTile")) {
+            return Fail("a garden bed changed without a sound");
+        }
+    }
+    driver.Stage("04-garden-planted");
+    return true;
+}
+
+bool PlayFlags(Driver& driver) {
+    auto* wire = Component<Map::Flagwire>(driver, "Fairground/FlagWire");
+    if (!wire) {
+        return Fail("no flag wire at the fairground");
+    }
+    glm::vec2 at = WorldOf(wire->GetNode());
+    Look(driver, at + glm::vec2(0, 1.5f));
+    const char* looks[] = {"town/flag-wire-squares", "town/flag-wire-rounds", "town/flag-wire-stars"};
+    for (int tap = 0; tap < flagTaps; ++tap) {
+        std::size_t mark = driver.SoundsHeard().size();
+        TapWorld(driver, at + glm::vec2(0.4f, 1.7f));
+        if (SpriteName(driver, "Fairground/FlagWire") != looks[tap] ||
+            !Heard(driver, mark, "TownChangeFlags")) {
+            return Fail("the flags did not change on a tap");
+        }
+        driver.Wait(0.3);
+        if (tap == 0) {
+            driver.Stage("05-square-flags");
+        }
+    }
+    driver.Stage("06-star-flags");
+    return true;
+}
+
+bool PlayBeach(Driver& driver) {
+    // Devo lies down on a towel; Zezi, carried onto it after him, is refused
+    // and stands up again beside it.
+    Node* devo = driver.Find("Draggables/Devo");
+    Node* zezi = driver.Find("Draggables/Zezi");
+    auto* towel = Component<Map::BeachTowel>(driver, "Ground/Towel3");
+    if (!devo || !zezi || !towel) {
+        return Fail("no Devo, Zezi or towel");
+    }
+    glm::vec2 towelAt = WorldOf(towel->GetNode());
+    Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
+    Carry(driver, *devo, towelAt + glm::vec2(0, -0.2f));
+    if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() || devo->LocalEulerAngles().z < 30) {
+        return Fail("Devo does not lie on the towel");
+    }
+    driver.Stage("07-devo-sunbathes");
+    Look(driver, towelAt + glm::vec2(1.5f, 1.5f));
+    zezi->SetWorldPosition({towelAt.x + 2.5f, towelAt.y + 0.4f, 0});  // walked down to the sand
+    driver.Wait(0.1);
+    Carry(driver, *zezi, towelAt + glm::vec2(0.2f, -0.2f));
+    if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() ||
+        std::abs(zezi->LocalEulerAngles().z) > 1) {
+        return Fail("a second character was let onto a taken towel, or stayed leaning");
+    }
+    Carry(driver, *zezi, towelAt + glm::vec2(2, 0.6f));
+
+    // The parasols open and close under a finger; a palm grows for a moment.
+    for (const char* path : {"Beach/BeachParasol2", "Beach/BeachParasol1"}) {
+        auto* parasol = Component<Map::Parasol>(driver, path);
+        if (!parasol) {
+            return Fail(std::string("no parasol ") + path);
+        }
+        glm::vec2 at = WorldOf(parasol->GetNode());
+        Look(driver, at + glm::vec2(0, 1));
+        std::string before = SpriteName(driver, path);
+        std::size_t mark = driver.SoundsHeard().size();
+        TapWorld(driver, at + glm::vec2(0, 1.8f));
+        driver.Wait(0.5);
+        if (SpriteName(driver, path) == before || !Heard(driver, mark, "TownParasol")) {
+            return Fail(std::string(path) + " did not open or close on a tap");
+        }
+    }
+    driver.Stage("08-parasols-swapped");
+    Node* palm = driver.Find("Beach/Palm2");
+    auto* palmAnimator = palm ? palm->GetComponent<StateMachine>() : nullptr;
+    if (!palmAnimator) {
+        return Fail("no palm on the beach");
+    }
+    Look(driver, WorldOf(*palm) + glm::vec2(0, 1));
+    std::size_t mark = driver.SoundsHeard().size();
+    TapWorld(driver, WorldOf(*palm) + glm::vec2(0, 1.2f));
+    driver.Wait(0.35);
+    if (palmAnimator->CurrentStateName() != "Grow" || !Heard(driver, mark, "TownPalmGrow")) {
+        return Fail("the palm did not grow on a tap");
+    }
+    driver.Stage("09-palm-grows");
+    driver.Wait(1.2);
+    return true;
+}
+
+bool PlaySalon(Driver& driver) {
+    // Two characters let go under the same dryer: it blows for each.
+    Node* dryer = driver.Find("SalonGarden/HairDryer1");
+    auto* hood = Component<StateMachine>(driver, "SalonGarden/HairDryer1/Body");
+    Node* leaf = driver.Find("Draggables/Leaf");
+    Node* duvev = driver.Find("Draggables/Duvev");
+    if (!dryer || !hood || !leaf || !duvev) {
+        return Fail("no hair dryer, Leaf or Duvev");
+    }
+    glm::vec2 at = WorldOf(*dryer);
+    Look(driver, at + glm::vec2(-0.5f, -1.5f));
+    for (Node* who : {leaf, duvev}) {
+        // A long way is carried in two, so that the camera need not follow.
+        glm::vec2 halfway = (WorldOf(*who) + at) * 0.5f;
+        Look(driver, halfway);
+        if (glm::length(WorldOf(*who) - at) > 2.5f) {
+            Carry(driver, *who, halfway);
+            Look(driver, halfway);
+        }
+        std::size_t mark = driver.SoundsHeard().size();
+        Carry(driver, *who, at + glm::vec2(0, -0.1f));
+        if (hood->CurrentStateName() != "Blowing" || !Heard(driver, mark, "TownHairDryer")) {
+            return Fail("the hair dryer did not start for " + who->Name());
+        }
+        if (who == leaf) {
+            driver.Stage("10-leaf-under-the-dryer");
+            driver.Wait(1.5);
+            Carry(driver, *leaf, at + glm::vec2(-1.6f, -1.4f));
+        }
+    }
+    return true;
+}
+
+/// A point on a circle about a centre, at an angle in degrees.
+glm::vec2 OnCircle(glm::vec2 centre, float radius, float degrees) {
+    float r = glm::radians(degrees);
+    return centre + radius * glm::vec2(std::cos(r), std::sin(r));
+}
+
+/// A finger round the big wheel's rim, from one angle to another over some seconds.
+void RoundTheRim(Driver& driver, glm::vec2 hub, float from, float to, float seconds, bool flick) {
+    constexpr float rim = 1.8f;  // world units from the hub
+    // A frame a step, at most: a flick is a few quick steps.
+    const int steps = std::max(2, std::min(12, static_cast<int>(seconds * 30)));
+    driver.Down(1, Pixel(OnCircle(hub, rim, from)));
+    driver.Wait(1.0 / 30);
+    for (int i = 1; i <= steps; ++i) {
+        driver.Move(1, Pixel(OnCircle(hub, rim, from + (to - from) * static_cast<float>(i) / steps)));
+        driver.Wait(seconds / steps);
+    }
+    if (!flick) {
+        driver.Wait(0.1);
+    }
+    driver.Up(1);
+    driver.Wait(1.0 / 30);
+}
+
+bool PlayWheel(Driver& driver) {
+    auto* wheel = Component<Map::TurningWheel>(driver, "Fairground/BigWheel/Ring");
+    auto* stand = Component<StateMachine>(driver, "Fairground/BigWheel/Frame");
+    Node* redorad = driver.Find("Draggables/ReDorad");
+    if (!wheel || !stand || !redorad) {
+        return Fail("no big wheel, or no ReDorad by it");
+    }
+    glm::vec2 hub = WorldOf(wheel->GetNode());
+    Look(driver, hub + glm::vec2(2.5f, -1));
+    // A flick sets it spinning, and it runs down by itself.
+    std::size_t mark = driver.SoundsHeard().size();
+    RoundTheRim(driver, hub, -30, 30, 0.2f, true);
+    if (wheel->MotorSpeed() <= 0 || !Heard(driver, mark, "TownWheelTurn")) {
+        return Fail("a flick did not spin the big wheel");
+    }
+    driver.Wait(0.5);
+    driver.Stage("11-big-wheel-spins");
+    if (!driver.WaitUntil([&] { return wheel->MotorSpeed() == 0; }, 6)) {
+        return Fail("the big wheel did not run down");
+    }
+    // A slow turn of the finger turns it and shakes its stand.
+    float before = wheel->GetNode().WorldAngle();
+    RoundTheRim(driver, hub, 200, 208, 0.9f, false);
+    driver.Wait(0.1);
+    if (wheel->MotorSpeed() != 0 || stand->CurrentStateName() != "Wobble" ||
+        std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
+        return Fail("a slow turn did not turn the wheel and shake its stand");
+    }
+    driver.Wait(1);
+    // ReDorad climbs in: the wheel stops and no finger turns it; out again, it turns.
+    Look(driver, (hub + WorldOf(*redorad)) * 0.5f);
+    Carry(driver, *redorad, hub + glm::vec2(0.3f, -1.9f));
+    Look(driver, hub + glm::vec2(2.5f, -1));
+    before = wheel->GetNode().WorldAngle();
+    RoundTheRim(driver, hub, 30, 38, 0.9f, false);
+    if (wheel->TouchingObjects() == 0 || std::abs(wheel->GetNode().WorldAngle() - before) > 0.1f) {
+        return Fail("the big wheel turned with ReDorad in it");
+    }
+    driver.Stage("12-redorad-rides-the-wheel");
+    Carry(driver, *redorad, hub + glm::vec2(3.8f, -3));
+    before = wheel->GetNode().WorldAngle();
+    RoundTheRim(driver, hub, 30, 38, 0.9f, false);
+    if (wheel->TouchingObjects() != 0 || std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
+        return Fail("the big wheel did not turn again once ReDorad got out");
+    }
+    return true;
+}
+
+bool PlayRacer(Driver& driver) {
+    auto* racer = Component<Map::MiniRacer>(driver, "Fairground/Racer");
+    if (!racer) {
+        return Fail("no mini racer");
+    }
+    Node& node = racer->GetNode();
+    Look(driver, WorldOf(*driver.Find("Ground/RacerTrack")) + glm::vec2(0, -1));
+    // The finger stays on the racer as it goes round, as a child's does.
+    glm::vec2 start = WorldOf(node);
+    std::size_t mark = driver.SoundsHeard().size();
+    driver.Down(2, Pixel(start));
+    float travelled = 0;
+    glm::vec2 last = start;
+    for (int frame = 0; frame < 90; ++frame) {
+        driver.Wait(1.0 / 30);
+        travelled += glm::length(WorldOf(node) - last);
+        last = WorldOf(node);
+        driver.Move(2, Pixel(last));
+        if (frame == 45) {
+            driver.Stage("13-racer-drives");
+        }
+    }
+    if (!racer->IsMoving() || travelled < 3 || !Heard(driver, mark, "TownRacer")) {
+        driver.Up(2);
+        return Fail("the racer did not drive round under the finger");
+    }
+    driver.Move(2, Pixel(last + glm::vec2(0, 1.6f)));  // the finger slides off
+    driver.Wait(0.2);
+    if (racer->IsMoving() || SoundSystem::Main().IsPlaying("TownRacer")) {
+        driver.Up(2);
+        return Fail("the racer drove on with the finger away from it");
+    }
+    driver.Up(2);
+    driver.Wait(0.2);
+    return true;
+}
+
+bool PlayBricks(Driver& driver) {
+    Node* arch = driver.Find("BrickCorner/BrickArch");
+    Node* square = driver.Find("BrickCorner/BrickSquare");
+    Node* roundArea = driver.Find("Ground/Shape3");
+    Node* triangleArea = driver.Find("Ground/Shape2");
+    Node* squareArea = driver.Find("Ground/Shape1");
+    auto* roof = Component<StateMachine>(driver, "BrickCorner/Tower/Roof");
+    if (!arch || !square || !roundArea || !triangleArea || !squareArea || !roof) {
+        return Fail("the brick corner is not all there");
+    }
+    Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
+    // Dropped a little under its outline: the block is held above the finger.
+    auto drop = [&](Node& block, Node& area) { Carry(driver, block, WorldOf(area) + glm::vec2(0, -0.3f)); };
+    std::size_t mark = driver.SoundsHeard().size();
+    drop(*arch, *roundArea);
+    driver.Wait(0.3);
+    if (!Heard(driver, mark, "TownBlockRight")) {
+        return Fail("the arch on the round outline was not praised");
+    }
+    driver.Stage("14-arch-on-its-outline");
+    mark = driver.SoundsHeard().size();
+    drop(*square, *triangleArea);
+    if (!Heard(driver, mark, "TownBlockWrong") || Heard(driver, mark, "TownBlockRight")) {
+        return Fail("the square on the triangle was not told so");
+    }
+    mark = driver.SoundsHeard().size();
+    drop(*square, *squareArea);
+    driver.Wait(0.3);
+    if (!Heard(driver, mark, "TownBlockRight")) {
+        return Fail("the square on its own outline was not praised");
+    }
+    mark = driver.SoundsHeard().size();
+    TapWorld(driver, WorldOf(roof->GetNode()) + glm::vec2(0, 0.25f));
+    driver.Wait(0.2);
+    if (roof->CurrentStateName() != "Wobble" || !Heard(driver, mark, "TownBrickWobble")) {
+        return Fail("the tower's roof did not wobble on a tap");
+    }
+    driver.Stage("15-tower-roof-wobbles");
+    driver.Wait(1);
+    return true;
+}
+
+/// Taps a button of the story book, as a finger does.
+bool TapButton(Driver& driver, const std::string& name) {
+    std::string path = "StoryBook/Panel/" + name;
+    if (!driver.IsShown(path)) {
+        return false;
+    }
+    driver.Tap(path);
+    driver.Wait(0.2);
+    return true;
+}
+
+/// Opens a story at its pin, reads every slide, steps back from the play
+/// slide and on again, and plays it: each actor then stands at its part.
+bool PlayStory(Driver& driver, const std::string& story, const std::string& shot) {
+    std::string pinPath = "StoryPins/" + story + "Pin";
+    auto* pin = Component<Map::StoryPin>(driver, pinPath);
+    auto* book = Component<Map::StoryManager>(driver, "StoryBook");
+    if (!pin || !book) {
+        return Fail("no story pin or book for " + story);
+    }
+    Look(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 0.5f));
+    std::size_t mark = driver.SoundsHeard().size();
+    TapWorld(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 1));
+    driver.Wait(0.3);
+    if (!book->IsShown() || book->CurrentImageIndex() != 0 || !Heard(driver, mark, "TownStoryOpen")) {
+        return Fail("the " + story + " pin did not open its book at the first slide");
+    }
+    if (Component<Button>(driver, "StoryBook/Panel/Back")->Interactable() ||
+        driver.IsShown("StoryBook/Panel/Play")) {
+        return Fail("the first slide offers a way back or the play button");
+    }
+    driver.Stage(shot + "-slide-1");
+    int slide = 1;
+    while (!book->IsPlaySlide()) {
+        mark = driver.SoundsHeard().size();
+        if (!TapButton(driver, "Next") || book->CurrentImageIndex() != slide ||
+            !Heard(driver, mark, "TownPageTurn")) {
+            return Fail("the arrow did not turn to the next slide of " + story);
+        }
+        ++slide;
+        driver.Stage(shot + "-slide-" + std::to_string(slide));
+    }
+    // Back from the play slide and on again.
+    if (!TapButton(driver, "Back") || driver.IsShown("StoryBook/Panel/Play") || !TapButton(driver, "Next") ||
+        !driver.IsShown("StoryBook/Panel/Play")) {
+        return Fail("stepping back from the play slide of " + story + " went wrong");
+    }
+    mark = driver.SoundsHeard().size();
+    if (!TapButton(driver, "Play") || book->IsShown() || !Heard(driver, mark, "TownStoryPlay")) {
+        return Fail("the play button did not start " + story);
+    }
+    auto* home = Component<Button>(driver, "TownSystems/ExitCanvas/Home");
+    if (!home || home->Interactable()) {
+        return Fail("the town's exit could be used at once after a story");
+    }
+    driver.Wait(0.5);
+    for (const Ref<Map::StoryPart>& ref : pin->AllStoryParts()) {
+        Map::StoryPart* part = ref.Get();
+        Map::MovableObject* actor = part ? part->GetStoryActor() : nullptr;
+        if (!actor) {
+            return Fail("a part of " + story + " has no actor");
+        }
+        glm::vec2 at = WorldOf(actor->GetNode());
+        if (glm::length(at - glm::vec2(part->GetActorPosition())) > 0.35f) {
+            return Fail(actor->GetNode().Name() + " is not at its place in " + story);
+        }
+    }
+    driver.Stage(shot + "-played");
+    return true;
+}
+
+bool PlayStories(Driver& driver) {
+    return PlayStory(driver, "Theater", "16-theater") && PlayStory(driver, "Bricks", "17-bricks") &&
+           PlayStory(driver, "Beach", "18-beach") && PlayStory(driver, "Animals", "19-animals");
+}
+
+bool Play(Driver& driver) {
+    if (driver.SceneName() != "Map") {
+        return Fail("start the town with --scene Map");
+    }
+    driver.Wait(1.5);
+    if (!PlayFountains(driver) || !PlayGarden(driver) || !PlayFlags(driver) || !PlayBeach(driver) ||
+        !PlaySalon(driver) || !PlayWheel(driver) || !PlayRacer(driver) || !PlayBricks(driver) ||
+        !PlayStories(driver)) {
+        return false;
+    }
+    // One fountain is left running as the child leaves the town.
+    auto* last = Component<Map::Fountain>(driver, fountains[1]);
+    Look(driver, WorldOf(last->GetNode()) + glm::vec2(0, 0.8f));
+    TapWorld(driver, WorldOf(last->GetNode()) + glm::vec2(0, 0.4f));
+    return last->IsTurnedOn() || Fail("the last fountain did not start");
+}
+
+/// The town opened again on the saves a TownLife run left: the beds, the
+/// flags and the characters are as they were, and the fountain left running
+/// runs again and then stops by itself.
+bool PlayAgain(Driver& driver) {
+    if (driver.SceneName() != "Map") {
+        return Fail("start the town with --scene Map");
+    }
+    driver.Wait(0.5);
+    for (std::size_t i = 0; i < fountains.size(); ++i) {
+        auto* fountain = Component<Map::Fountain>(driver, fountains[i]);
+        if (!fountain || fountain->IsTurnedOn() != (i == 1)) {
+            return Fail("after a restart " + fountains[i] + " is not as it was left");
+        }
+    }
+    auto* running = Component<Map::Fountain>(driver, fountains[1]);
+    Look(driver, WorldOf(running->GetNode()) + glm::vec2(0, 0.8f));
+    driver.Wait(0.8);
+    driver.Stage("01-fountain-runs-again");
+    if (!driver.WaitUntil([&] { return !running->IsTurnedOn(); }, 11)) {
+        return Fail("after a restart the running fountain did not stop by itself");
+    }
+    for (int n = 1; n <= 6; ++n) {
+        std::string path = "Ground/PlantTile" + std::to_string(n);
+        if (SpriteName(driver, path) != "town/plant-tile-" + std::to_string(tileTaps[n - 1] % 6 + 1)) {
+            return Fail("after a restart " + path + " lost its look");
+        }
+    }
+    Look(driver, {3.2f, 8.6f});
+    driver.Stage("02-garden-as-left");
+    if (SpriteName(driver, "Fairground/FlagWire") != "town/flag-wire-stars") {
+        return Fail("after a restart the flags are not the stars");
+    }
+    Look(driver, WorldOf(*driver.Find("Fairground/FlagWire")) + glm::vec2(0, 1.5f));
+    driver.Stage("03-flags-as-left");
+    Node* devo = driver.Find("Ground/Towel3/Devo");
+    if (!devo) {
+        return Fail("after a restart Devo is not on his towel");
+    }
+    Look(driver, WorldOf(*devo) + glm::vec2(0, 0.8f));
+    driver.Stage("04-devo-still-sunbathes");
+    Node* arch = driver.Find("BrickCorner/BrickArch");
+    Node* square = driver.Find("BrickCorner/BrickSquare");
+    for (auto [block, area] : {std::pair{arch, "Ground/Shape3"}, std::pair{square, "Ground/Shape1"}}) {
+        if (!block ||
+            glm::length(WorldOf(*block) + glm::vec2(0, 0.2f) - WorldOf(*driver.Find(area))) > 0.4f) {
+            return Fail("after a restart a block is not on the outline it was left on");
+        }
+    }
+    Look(driver, WorldOf(*arch) + glm::vec2(-1, 0.6f));
+    driver.Stage("05-blocks-as-left");
+    return true;
+}
+
+}  // namespace
+
+void RegisterTownLifePlayer() {
+    Players::Register("TownLife", Play);
+    Players::Register("TownLifeAgain", PlayAgain);
+}
+
+}  // namespace Tolvo::Drive

@@ -1,0 +1,31 @@
+#include "town/spots/Hairdryer.h"
+
+#include "engine/scene/Node.h"
+#include "town/characters/CharacterBase.h"
+
+namespace Tolvo::Map {
+
+using namespace Engine;
+
+void Hairdryer::Awake() {
+    Dropspot::Awake();
+    hairdryerAnimator = Ref<StateMachine>(GetNode().GetComponentInChildren<StateMachine>());
+}
+
+bool Hairdryer::IsAbleToPlacePiece(DropspotPiece& draggedPiece) {
+    return dynamic_cast<CharacterBase*>(&draggedPiece) != nullptr;
+}
+
+void Hairdryer::PlacingPiece(DropspotPiece&) {
+    Activate();
+}
+
+void Hairdryer::Activate() {
+    if (StateMachine* animator = hairdryerAnimator.Get()) {
+        animator->SetTrigger("turnOn");
+    }
+    SoundSystem::Main().Stop(TurnOn.name);
+    SoundSystem::Main().Play(TurnOn.name);
+}
+
+}  // namespace Tolvo::Map
