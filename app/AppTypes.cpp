@@ -16,6 +16,12 @@
 #include "engine/scene/Types.h"
 #include "save/SavedEnumerations.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Tolvo {
 
 namespace {
@@ -45,6 +51,11 @@ void RegisterSavedEnumerations() {
                                           {"Wheel2", CarPartType::Wheel2},
                                           {"Wheel1Front", CarPartType::Wheel1Front},
                                           {"Wheel2Front", CarPartType::Wheel2Front}});
+    std::vector<std::pair<std::string, HouseBlockType>> blocks;
+    for (int type = 0; type < EnumCount(HouseBlockType{}); ++type) {
+        blocks.emplace_back(fmt::format("Type{}", type + 1), static_cast<HouseBlockType>(type));
+    }
+    Engine::Enums::Register<HouseBlockType>(std::move(blocks));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
 #include "minigames/carshop/CarShopTypes.h"
+#include "minigames/housebuilder/HouseBuilderTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
@@ -69,6 +70,7 @@ void Game::RegisterAllTypes() {
     Map::RegisterTownTypes();
     Minigames::RegisterKitTypes();
     Minigames::CarShop::RegisterCarShopTypes();
+    Minigames::HouseBuilder::RegisterHouseBuilderTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

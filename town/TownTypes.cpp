@@ -4,6 +4,7 @@
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
+#include "town/creations/BrickHouse.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/ShopAreas.h"
@@ -53,6 +54,7 @@ void RegisterTownTypes() {
     Types::Register<PizzariaMap>("PizzariaMap");
     Types::Register<HairdresserMap>("HairdresserMap");
     Types::Register<HouseBuilderMap>("HouseBuilderMap");
+    Types::Register<BrickHouse>("BrickHouse");
     Types::Register<PlantNurseryMap>("PlantNurseryMap");
     Types::Register<PostOfficeMap>("PostOfficeMap");
     Types::Register<CarBase>("CarBase");

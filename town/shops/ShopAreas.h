@@ -3,6 +3,7 @@
 // has its own file; the creations of the other shops come out beside their
 // buildings once those shops make them.
 
+#include "town/shops/HouseBuilderMap.h"
 #include "town/shops/HouseMap.h"
 
 namespace Tolvo::Map {
@@ -11,7 +12,6 @@ class BoatShopMap : public ShopArea<BoatShopMap, SceneNames::BoatShop> {};
 class AnimalShopMap : public ShopArea<AnimalShopMap, SceneNames::AnimalShop> {};
 class PizzariaMap : public ShopArea<PizzariaMap, SceneNames::Pizzaria> {};
 class HairdresserMap : public ShopArea<HairdresserMap, SceneNames::Hairdresser> {};
-class HouseBuilderMap : public ShopArea<HouseBuilderMap, SceneNames::HouseBuilder> {};
 class PlantNurseryMap : public ShopArea<PlantNurseryMap, SceneNames::PlantNursery> {};
 class PostOfficeMap : public ShopArea<PostOfficeMap, SceneNames::PostOffice> {};
 

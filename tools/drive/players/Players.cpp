@@ -2,6 +2,7 @@
 
 #include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
+#include "tools/drive/players/HouseBuilderPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
 #include "tools/drive/players/TownPlayer.h"
 
@@ -12,6 +13,7 @@ void RegisterPlayers() {
     RegisterTownPlayer();
     RegisterFrontScreensPlayer();
     RegisterCarShopPlayer();
+    RegisterHouseBuilderPlayer();
 }
 
 }  // namespace Tolvo::Drive
