@@ -85,8 +85,14 @@ void HouseBlock::ForgetCoveredCells() {
     allDropspots.clear();
 }
 
-void HouseBlock::OnDragStarted(PointerEventData&) {
+void HouseBlock::OnPointerDown(PointerEventData& data) {
+    // A finger that leaves the block upwards at once pulls it out in the
+    // same frame as the drag begins, and before it: the press starts anew.
     isPulledOut = false;
+    ShelfPiece::OnPointerDown(data);
+}
+
+void HouseBlock::OnDragStarted(PointerEventData&) {
     ForgetCoveredCells();
     Dropspot* hovered = hoverOverDropspot.Get();
     if (!hovered) {

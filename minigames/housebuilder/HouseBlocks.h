@@ -30,6 +30,7 @@ public:
         type.Setting("typeOf", &HouseBlock::typeOf).Setting("groupOf", &HouseBlock::groupOf);
     }
 
+    void OnPointerDown(Engine::PointerEventData& data) override;
     void SetSpawnSpot(Spawnspot& spot) override;
     void PlaceOnDropSpot() override;
     void ChangeParentToGrid(Engine::Node& gridParent);
