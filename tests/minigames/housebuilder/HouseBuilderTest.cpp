@@ -13,6 +13,7 @@
 #include "minigames/housebuilder/HouseBuilderTypes.h"
 #include "minigames/housebuilder/Vazoz.h"
 #include "save/DataManager.h"
+#include "save/StoreCall.h"
 #include "tests/minigames/kit/KitFixture.h"
 
 #include <fmt/format.h>
@@ -130,6 +131,8 @@ protected:
         (void)registered;
     }
     void SetUp() override {
+        // The records go to this test's own store.
+        StoreCall::Use(store, [this](const std::string& message) { problems.push_back(message); });
         OpenSound({"housebuilder/sounds.yaml", "cast/vazoz/sounds.yaml"});
         StartCanvas(ShopNodes());
         // The wagons are handed their blocks, as the train does when it fills them.
@@ -282,10 +285,9 @@ TEST_F(HouseBuilderGrid, OnceTheTillIsOpenTheHouseStaysLockedAndIsSavedOnce) {
         }
         return made;
     };
-    int before = count();
     EventManager::TogglePaymentSuccess(true);
     EventManager::TogglePaymentSuccess(true);
-    EXPECT_EQ(count(), before + 1) << "one payment, one house";
+    EXPECT_EQ(count(), 1) << "one payment, one house";
     EXPECT_EQ(DataManager::LoadAllHouseData()[0]->allHomeBlocksTypes().size(), 7u);
 }
 
@@ -304,6 +306,28 @@ TEST_F(HouseBuilderGrid, TakingABlockOffWhileTheTillsButtonShowsWithdrawsIt) {
     MoveTo(at);
     Release();
     EXPECT_EQ(Grid().GetBlocksCount(), 7);
+}
+
+TEST_F(HouseBuilderGrid, VazozCheersOnceThePlacementSoundIsOverAndAFrownDropsAWaitingCheer) {
+    Vazoz& vazoz = Get<Vazoz>("Canvas/Vazoz");
+    vazoz.CorrectPlacement({});
+    EXPECT_EQ(Playing(), "cheer") << "no placement voice: no wait";
+    Voice placement = sound.Play("HouseBuilderBlockPlaced");
+    ASSERT_TRUE(placement);
+    vazoz.CorrectPlacement(placement);
+    Frame();
+    EXPECT_TRUE(vazoz.IsWaitingToCheer());
+    vazoz.WrongPlacement();
+    EXPECT_FALSE(vazoz.IsWaitingToCheer());
+    EXPECT_EQ(Playing(), "puzzled");
+    bool cheered = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            cheered = cheered || Playing() == "cheer";
+            return Playing() == "idle";
+        },
+        6));
+    EXPECT_FALSE(cheered) << "the cheer that waited never comes";
 }
 
 }  // namespace Tolvo::Tests

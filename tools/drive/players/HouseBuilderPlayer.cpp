@@ -394,18 +394,25 @@ bool Play(Driver& driver) {
     if (!ChooseCard(driver, choice) || !WaitForTheTrain(driver) || !Build(driver, built) || !Pay(driver)) {
         return false;
     }
+    std::vector<std::string> sounds;
     if (auto* card = HouseBuilderManager::Instance()->SelectedBuilding()) {
         std::cout << "HouseBuilder: built " << card->GetNode().Name() << "\n";
+        if (card->GetBuildingDifficulty() != BuildingDifficulty::Free) {
+            sounds.push_back("HouseBuilderFinished");
+        }
     }
     for (const char* sound :
          {"HouseBuilderCardsIn", "HouseBuilderCardPlaced", "HouseBuilderTrain", "HouseBuilderBlockPlaced",
           "VazozHappy", "VazozWrong", "VazozTouch", "TillBell", "CoinClink"}) {
+        sounds.emplace_back(sound);
+    }
+    for (const std::string& sound : sounds) {
         bool heard = false;
         for (const std::string& played : driver.SoundsHeard()) {
-            heard = heard || played.rfind(std::string(sound) + "/", 0) == 0 || played == sound;
+            heard = heard || played.rfind(sound + "/", 0) == 0 || played == sound;
         }
         if (!heard) {
-            return Fail(std::string("the sound ") + sound + " was never heard");
+            return Fail("the sound " + sound + " was never heard");
         }
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15)) {
