@@ -17,8 +17,6 @@ namespace Tolvo::Minigames::HouseBuilder {
 using namespace Engine;
 
 namespace {
-/// A saved position is the anchored position on the grid in these units.
-constexpr float savedPositionUnit = 100;
 constexpr float outlineLit = 1;
 constexpr float outlineDark = 0;
 }  // namespace

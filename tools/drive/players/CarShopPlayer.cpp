@@ -12,6 +12,7 @@
 #include "minigames/kit/MusicPlayer.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopPlaying.h"
 #include "town/MapManager.h"
 #include "town/shops/CarShopMap.h"
 #include "town/vehicles/Car.h"
@@ -33,16 +34,6 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-/// A point of the canvas (screen units) on the window.
-glm::vec2 WindowOf(glm::vec2 screen) {
-    return Renderer::Get()->ScreenToWindow(screen);
-}
-
-glm::vec2 CentreOf(const Node& node) {
-    auto corners = node.WorldCorners();
-    return (corners[0] + corners[2]) / 2.0f;
-}
-
 /// Lifts a piece by its middle and lets it go so that the spot probe under
 /// it (held above the finger) meets `target`.
 void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 target) {
@@ -54,26 +45,6 @@ void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 ta
 
 bool IsTouchable(CarBlueprintBase& blueprint) {
     return blueprint.IsInteractive();
-}
-
-/// Opens the shop from the town: a tap on the car shop's door.
-bool EnterByTheDoor(Driver& driver) {
-    Node* door = driver.Find("CarShop/Door");
-    if (!door) {
-        return Fail("no car shop door in the town");
-    }
-    glm::vec2 doorAt = glm::vec2(door->WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
-    driver.Wait(0.3);
-    driver.Stage("00-the-car-shop-door");
-    auto pixel =
-        Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, 0.7f)));
-    driver.TapAt(pixel);
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "CarShop"; }, 10)) {
-        std::cerr << driver.TakeLog().dump(1) << "\n";
-        return Fail("the car shop did not open from its door");
-    }
-    return true;
 }
 
 bool ChooseBlueprint(Driver& driver, int model) {
@@ -367,7 +338,7 @@ bool Play(Driver& driver) {
         return Fail("start in the town with --scene Map");
     }
     driver.Wait(1);
-    if (!EnterByTheDoor(driver)) {
+    if (!EnterByTheDoor(driver, "CarShop/Door", "CarShop", "00-the-car-shop-door")) {
         return false;
     }
     int model = static_cast<int>(driver.Options().seed % 6);
@@ -382,18 +353,13 @@ bool Play(Driver& driver) {
         return Fail("the plan is not the model of the chosen card");
     }
     // Every sound the shop names was heard on the way.
-    for (const char* sound :
-         {"CarShopTakeBlueprint", "CarShopBlueprintBack", "CarShopPlaceBlueprint", "CarShopTruckStart",
-          "CarShopTakePart", "CarShopPartBack", "CarShopPartIn", "CarShopColorPress", "CarShopPartPlaced",
-          "CarShopCarFinished", "CarShopArm", "CarShopPlatform", "ZaruzTap", "ZaruzClapping",
-          "ZaruzCelebrate", "ZaruzWrong", "ZaruzCorrect", "ZerezTap"}) {
-        bool heard = false;
-        for (const std::string& played : driver.SoundsHeard()) {
-            heard = heard || played.rfind(std::string(sound) + "/", 0) == 0 || played == sound;
-        }
-        if (!heard) {
-            return Fail(std::string("the sound ") + sound + " was never heard");
-        }
+    if (auto unheard =
+            UnheardSound(driver, {"CarShopTakeBlueprint", "CarShopBlueprintBack", "CarShopPlaceBlueprint",
+                                  "CarShopTruckStart", "CarShopTakePart", "CarShopPartBack", "CarShopPartIn",
+                                  "CarShopColorPress", "CarShopPartPlaced", "CarShopCarFinished",
+                                  "CarShopArm", "CarShopPlatform", "ZaruzTap", "ZaruzClapping",
+                                  "ZaruzCelebrate", "ZaruzWrong", "ZaruzCorrect", "ZerezTap"})) {
+        return Fail("the sound " + *unheard + " was never heard");
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15)) {
         return Fail("the town did not open after the car was built");

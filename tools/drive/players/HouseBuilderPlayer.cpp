@@ -14,6 +14,7 @@
 #include "minigames/kit/Wallet.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopPlaying.h"
 #include "town/MapManager.h"
 #include "town/creations/BrickHouse.h"
 #include "town/shops/HouseBuilderMap.h"
@@ -34,15 +35,6 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-glm::vec2 WindowOf(glm::vec2 screen) {
-    return Renderer::Get()->ScreenToWindow(screen);
-}
-
-glm::vec2 CentreOf(const Node& node) {
-    auto corners = node.WorldCorners();
-    return (corners[0] + corners[2]) / 2.0f;
-}
-
 glm::vec2 WorldOf(const Node& node) {
     return glm::vec2(node.WorldPosition());
 }
@@ -52,23 +44,6 @@ struct Built {
     std::vector<HouseBlockType> types;
     std::vector<glm::vec2> positions;
 };
-
-bool EnterByTheDoor(Driver& driver) {
-    Node* door = driver.Find("HouseBuilder/Door");
-    if (!door) {
-        return Fail("no house builder door in the town");
-    }
-    glm::vec2 doorAt = WorldOf(*door);
-    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
-    driver.Wait(0.3);
-    driver.Stage("00-the-house-builder-door");
-    driver.TapAt(WindowOf(Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, 0.7f))));
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "HouseBuilder"; }, 10)) {
-        std::cerr << driver.TakeLog().dump(1) << "\n";
-        return Fail("the house builder did not open from its door");
-    }
-    return true;
-}
 
 /// The card the seed chooses: the easy, the hard or the free one.
 bool ChooseCard(Driver& driver, BuildingDifficulty choice) {
@@ -386,7 +361,7 @@ bool Play(Driver& driver) {
         return Fail("start in the town with --scene Map");
     }
     driver.Wait(1);
-    if (!EnterByTheDoor(driver)) {
+    if (!EnterByTheDoor(driver, "HouseBuilder/Door", "HouseBuilder", "00-the-house-builder-door")) {
         return false;
     }
     auto choice = static_cast<BuildingDifficulty>(driver.Options().seed % buildingDifficultyCount);
@@ -406,14 +381,8 @@ bool Play(Driver& driver) {
           "VazozHappy", "VazozWrong", "VazozTouch", "TillBell", "CoinClink"}) {
         sounds.emplace_back(sound);
     }
-    for (const std::string& sound : sounds) {
-        bool heard = false;
-        for (const std::string& played : driver.SoundsHeard()) {
-            heard = heard || played.rfind(sound + "/", 0) == 0 || played == sound;
-        }
-        if (!heard) {
-            return Fail("the sound " + sound + " was never heard");
-        }
+    if (auto unheard = UnheardSound(driver, sounds)) {
+        return Fail("the sound " + *unheard + " was never heard");
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15)) {
         return Fail("the town did not open after the house was paid for");
