@@ -187,19 +187,13 @@ void HouseBlock::PlaceOnDropSpot() {
     if (!spot) {
         return;
     }
-    isOnDropspot = true;
-    if (spot->IsChangingPivot()) {
-        SetPivotPoint(spot->GetObjectPlacedPivot());
-    }
-    SetParent(spot->GetNode());
-    glm::vec2 at = spot->GetDropspotPosition();
-    SetWorldPosition({at.x, at.y, 0}, 0);
+    // The kit's placing: on the cell, at its middle, the outline let go.
+    ShelfPiece::PlaceOnDropSpot();
     if (HouseBlockGridspot* cell = GridCellOf(spot)) {
         cell->AddBlockForGridcount(*this);
     } else {
         Log::Error("Cant get HouseBlockGridspot from " + spot->GetNode().Name());
     }
-    spot->DraggableExitingHover(*this);
     if (HouseBlockSpawnspot* place = spawnPlace.Get()) {
         place->ToogleOtherBlockActive(true);
     }
