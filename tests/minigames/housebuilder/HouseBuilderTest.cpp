@@ -308,6 +308,24 @@ TEST_F(HouseBuilderGrid, TakingABlockOffWhileTheTillsButtonShowsWithdrawsIt) {
     EXPECT_EQ(Grid().GetBlocksCount(), 7);
 }
 
+TEST_F(HouseBuilderGrid, APressThatOnlySlidesTheTrainLeavesTheBlockOnItsWagonWithItsCopiesShown) {
+    Choose("Free");
+    auto& wagon = Get<HouseBlockSpawnspot>("Canvas/Shelf/Row/Singles");
+    HouseBlock& block = Top("Singles");
+    glm::vec2 at = glm::vec2(block.GetNode().WorldPosition());
+    Press(at);
+    MoveTo(at + glm::vec2(30, -10));
+    MoveTo(at + glm::vec2(60, -80));
+    Release();
+    Run(0.5);
+    EXPECT_EQ(wagon.SpawnedBlocks().size(), 8u);
+    for (const auto& copy : wagon.SpawnedBlocks()) {
+        EXPECT_TRUE(copy->GetNode().ActiveSelf()) << copy->GetNode().Name();
+    }
+    EXPECT_EQ(block.GetNode().Parent(), &wagon.GetNode());
+    EXPECT_NE(Playing(), "puzzled") << "sliding the train is no mistake";
+}
+
 TEST_F(HouseBuilderGrid, VazozCheersOnceThePlacementSoundIsOverAndAFrownDropsAWaitingCheer) {
     Vazoz& vazoz = Get<Vazoz>("Canvas/Vazoz");
     vazoz.CorrectPlacement({});
