@@ -1,5 +1,6 @@
 #include "tools/drive/players/HouseBuilderPlayer.h"
 
+#include "engine/audio/SoundSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -21,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <iostream>
 
 namespace Tolvo::Drive {
@@ -77,8 +79,16 @@ bool ChooseCard(Driver& driver, BuildingDifficulty choice) {
         return Fail("a card let go beside the holder did not go back to rest");
     }
     BuildingHolderspot* holder = cards->Holder();
+    // The building song follows the shop's tune once the card lies on the holder.
+    std::vector<std::string> songs;
+    int listener =
+        SoundSystem::Main().AddSongListener([&](std::string_view song) { songs.emplace_back(song); });
     driver.DragAt(WindowOf(CentreOf(chosen.GetNode())), WindowOf(CentreOf(holder->GetNode())), 0.7f);
     driver.Wait(0.4);
+    SoundSystem::Main().RemoveSongListener(listener);
+    if (std::find(songs.begin(), songs.end(), "Building") == songs.end()) {
+        return Fail("the building song did not start with the card on the holder");
+    }
     driver.Stage("02-card-on-the-holder");
     if (HouseBuilderManager::Instance()->SelectedBuilding() != &chosen) {
         return Fail("the holder did not take the card");
