@@ -16,6 +16,12 @@
 #include "engine/scene/Types.h"
 #include "save/SavedEnumerations.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace Tolvo {
 
 namespace {
@@ -107,6 +113,11 @@ void RegisterSavedEnumerations() {
                                           {"circle", AnimalShape::circle},
                                           {"rectangle", AnimalShape::rectangle},
                                           {"triangle", AnimalShape::triangle}});
+    std::vector<std::pair<std::string, HouseBlockType>> blocks;
+    for (int type = 0; type < EnumCount(HouseBlockType{}); ++type) {
+        blocks.emplace_back(fmt::format("Type{}", type + 1), static_cast<HouseBlockType>(type));
+    }
+    Engine::Enums::Register<HouseBlockType>(std::move(blocks));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "minigames/boatshop/BoatShopTypes.h"
 #include "minigames/animalshop/AnimalShopTypes.h"
 #include "minigames/carshop/CarShopTypes.h"
+#include "minigames/housebuilder/HouseBuilderTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
 #include "save/DataManager.h"
@@ -75,6 +76,7 @@ void Game::RegisterAllTypes() {
     Minigames::BoatShop::RegisterBoatShopTypes();
     Minigames::Pizzaria::RegisterPizzariaTypes();
     Minigames::AnimalShop::RegisterAnimalShopTypes();
+    Minigames::HouseBuilder::RegisterHouseBuilderTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

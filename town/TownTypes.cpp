@@ -17,6 +17,7 @@
 #include "town/rides/HangingCabin.h"
 #include "town/rides/MiniRacer.h"
 #include "town/rides/TurningWheel.h"
+#include "town/creations/BrickHouse.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/PizzariaMap.h"
@@ -78,6 +79,7 @@ void RegisterTownTypes() {
     Types::Register<PizzariaMap>("PizzariaMap");
     Types::Register<HairdresserMap>("HairdresserMap");
     Types::Register<HouseBuilderMap>("HouseBuilderMap");
+    Types::Register<BrickHouse>("BrickHouse");
     Types::Register<PlantNurseryMap>("PlantNurseryMap");
     Types::Register<PostOfficeMap>("PostOfficeMap");
     Types::Register<Pizza>("Pizza");

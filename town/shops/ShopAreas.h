@@ -6,12 +6,12 @@
 
 #include "town/shops/AnimalShopMap.h"
 #include "town/shops/BoatShopMap.h"
+#include "town/shops/HouseBuilderMap.h"
 #include "town/shops/HouseMap.h"
 
 namespace Tolvo::Map {
 
 class HairdresserMap : public ShopArea<HairdresserMap, SceneNames::Hairdresser> {};
-class HouseBuilderMap : public ShopArea<HouseBuilderMap, SceneNames::HouseBuilder> {};
 class PlantNurseryMap : public ShopArea<PlantNurseryMap, SceneNames::PlantNursery> {};
 class PostOfficeMap : public ShopArea<PostOfficeMap, SceneNames::PostOffice> {};
 

@@ -5,6 +5,7 @@
 #include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
+#include "tools/drive/players/HouseBuilderPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
 #include "tools/drive/players/TownLifePlayer.h"
 #include "tools/drive/players/TownPlayer.h"
@@ -20,6 +21,7 @@ void RegisterPlayers() {
     RegisterPizzariaPlayer();
     RegisterAnimalShopPlayer();
     RegisterTownLifePlayer();
+    RegisterHouseBuilderPlayer();
 }
 
 }  // namespace Tolvo::Drive
