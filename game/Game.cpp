@@ -17,6 +17,7 @@
 #include "engine/ui/TextLabel.h"
 #include "engine/video/VideoPlayer.h"
 #include "minigames/carshop/CarShopTypes.h"
+#include "minigames/hairdresser/HairdresserTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
 #include "save/DataManager.h"
@@ -71,6 +72,7 @@ void Game::RegisterAllTypes() {
     Minigames::RegisterKitTypes();
     Minigames::CarShop::RegisterCarShopTypes();
     Minigames::Pizzaria::RegisterPizzariaTypes();
+    Minigames::Hairdresser::RegisterHairdresserTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

@@ -4,11 +4,14 @@
 #include "town/CameraMove.h"
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
+#include "town/creations/CustomerHairstyle.h"
 #include "town/creations/Pizza.h"
 #include "town/shops/CarShopMap.h"
+#include "town/shops/HairdresserMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/PizzariaMap.h"
 #include "town/shops/ShopAreas.h"
+#include "town/spots/Hairdryer.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Car.h"
 
@@ -58,6 +61,8 @@ void RegisterTownTypes() {
     Types::Register<PlantNurseryMap>("PlantNurseryMap");
     Types::Register<PostOfficeMap>("PostOfficeMap");
     Types::Register<Pizza>("Pizza");
+    Types::Register<CustomerHairstyle>("CustomerHairstyle");
+    Types::Register<Hairdryer>("Hairdryer");
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");
     Types::Register<CarBumper>("CarBumper");

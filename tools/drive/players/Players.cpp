@@ -2,6 +2,7 @@
 
 #include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
+#include "tools/drive/players/HairdresserPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
 #include "tools/drive/players/TownPlayer.h"
@@ -14,6 +15,7 @@ void RegisterPlayers() {
     RegisterFrontScreensPlayer();
     RegisterCarShopPlayer();
     RegisterPizzariaPlayer();
+    RegisterHairdresserPlayer();
 }
 
 }  // namespace Tolvo::Drive
