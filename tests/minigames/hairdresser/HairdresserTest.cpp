@@ -5,6 +5,7 @@
 
 #include "app/EventManager.h"
 #include "engine/motion/SkeletonPlayer.h"
+#include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "minigames/hairdresser/Customer.h"
@@ -331,6 +332,8 @@ TEST_F(Hairdresser, EveryAngleFinishesTheHairstyleAndOnePaymentSavesItAsItLies) 
     Press(ScreenOf(shop + "/CashMachine/Badge"));
     Release();
     EXPECT_TRUE(Shown(shop + "/TillPanel"));
+    EXPECT_FALSE(Get<PolygonCollider2D>(shop + "/Mirror/Glass/StyledZone").Enabled())
+        << "the till's drawer over the mirror is the only place a coin can go";
     Run(5);
     for (const Ref<PetalHair>& petal : Area().PlacedPetals()) {
         EXPECT_FALSE(petal->IsInteractive()) << "whatever the celebration's end does, the petals stay";
@@ -411,9 +414,11 @@ TEST_F(Hairdresser, TheFreeCardTakesAnyKindShowsTwinsAndLiftingTakesTheTillAway)
     Press(ScreenOf(shop + "/CashMachine/Badge"));
     Release();
     ASSERT_TRUE(Shown(shop + "/TillPanel"));
+    EXPECT_FALSE(Get<PolygonCollider2D>(shop + "/Mirror/Glass/FreeZone").Enabled());
     EventManager::TogglePaymentSuccess(false);
     EXPECT_FALSE(Shown(shop + "/TillPanel"));
     EXPECT_FALSE(Shown(shop + "/CashMachine"));
+    EXPECT_TRUE(Get<PolygonCollider2D>(shop + "/Mirror/Glass/FreeZone").Enabled());
     EXPECT_FALSE(DataManager::LoadAllHairstyleData()[0]);
     EXPECT_EQ(Problems(), "");
 }

@@ -10,9 +10,9 @@
 #include "minigames/hairdresser/PetalHair.h"
 #include "minigames/hairdresser/PetalPlacesManager.h"
 #include "minigames/hairdresser/PetalsSpawnspot.h"
-#include "minigames/kit/CashMachine.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopSteps.h"
 #include "town/creations/CustomerHairstyle.h"
 #include "town/shops/HairdresserMap.h"
 
@@ -43,10 +43,6 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-glm::vec2 Window(glm::vec2 world) {
-    return Renderer::Get()->ScreenToWindow(world);
-}
-
 glm::vec2 At(const Node& node) {
     return glm::vec2(node.WorldPosition());
 }
@@ -57,39 +53,10 @@ struct Laid {
     float angle;      // degrees
 };
 
-float AngleApart(float a, float b) {
-    float d = std::fmod(std::fabs(a - b), 360.0f);
-    return std::min(d, 360 - d);
-}
-
-bool HeardStartingWith(const Driver& driver, size_t from, const std::string& prefix) {
-    const auto& heard = driver.SoundsHeard();
-    return std::any_of(heard.begin() + static_cast<long>(from), heard.end(),
-                       [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
-}
-
 /// The salon canvas's scale: world units a canvas unit.
 float CanvasScale(Driver& driver) {
     Node* salon = driver.Find(shop);
     return salon ? salon->LocalScale().x : 1;
-}
-
-bool EnterByTheDoor(Driver& driver) {
-    Node* door = driver.Find("Hairdresser/Door");
-    if (!door) {
-        return Fail("no hairdresser door in the town");
-    }
-    glm::vec2 doorAt = At(*door);
-    Camera::Main()->GetNode().SetWorldPosition({doorAt + glm::vec2(2, 1.5f), -10});
-    driver.Wait(0.3);
-    driver.Stage("01-town-hairdresser");
-    glm::vec2 pixel =
-        Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, 0.7f)));
-    driver.TapAt(pixel);
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Hairdresser"; }, 6)) {
-        return Fail("the door did not open the hairdresser");
-    }
-    return true;
 }
 
 /// Drags a card, first beside the holder (it goes home), then onto it.
@@ -103,12 +70,12 @@ bool ChooseCard(Driver& driver, HairstylePattern kind) {
     }
     glm::vec2 home = At(*cardNode);
     const float scale = CanvasScale(driver);
-    driver.DragAt(Window(home), Window(At(*holder) + glm::vec2(900, 100) * scale), 0.6f);
+    driver.DragAt(CanvasToWindow(home), CanvasToWindow(At(*holder) + glm::vec2(900, 100) * scale), 0.6f);
     driver.Wait(1);
     if (glm::length(At(*cardNode) - home) > 1) {
         return Fail("a card let go beside the holder did not go home");
     }
-    driver.DragAt(Window(home), Window(At(*holder)), 0.6f);
+    driver.DragAt(CanvasToWindow(home), CanvasToWindow(At(*holder)), 0.6f);
     driver.Wait(0.2);
     HairdresserManager* manager = HairdresserManager::Instance();
     if (!manager || manager->SelectedHairstyle() != cardNode->GetComponent<Hairstyle>()) {
@@ -145,7 +112,7 @@ PetalsSpawnspot* StackOf(PetalHairType kind) {
 void CarryPetal(Driver& driver, PetalsSpawnspot& stack, HairArea& area, float angle) {
     const float theta = glm::radians(angle + 90);
     glm::vec2 to = area.HeadCentre() + area.SnapRadius() * glm::vec2(std::cos(theta), std::sin(theta));
-    driver.DragAt(Window(At(stack.GetNode())), Window(to - glm::vec2(0, petalRide)), 0.5f);
+    driver.DragAt(CanvasToWindow(At(stack.GetNode())), CanvasToWindow(to - glm::vec2(0, petalRide)), 0.5f);
     driver.Wait(0.4);
 }
 
@@ -192,33 +159,6 @@ PetalsSpawnspot* StackForSlot(HairArea& area, size_t slot) {
     return StackOf(static_cast<PetalHairType>(slot));
 }
 
-bool Pay(Driver& driver) {
-    const std::string till = std::string(shop) + "/TillPanel/Till";
-    if (!driver.Tap(std::string(shop) + "/CashMachine/Badge")) {
-        return Fail("no till badge to tap");
-    }
-    if (!driver.WaitUntil([&] { return driver.IsShown(till + "/Purse"); }, 3)) {
-        return Fail("the till's purse did not open");
-    }
-    driver.Wait(2);
-    driver.Stage("10-till");
-    int price = driver.Find(till)->GetComponent<Minigames::CashMachine>()->CurrentNumberPressed();
-    for (int coin = 1; coin <= price; ++coin) {
-        Node* slot = driver.Find(till + "/Purse/Slot" + std::to_string(coin));
-        Node* place = driver.Find(till + "/Rail/Drawer/Place" + std::to_string(coin));
-        if (!slot || !place) {
-            return Fail("no coin slot or drawer place");
-        }
-        driver.DragAt(Window(At(*slot)), Window(At(*place) - glm::vec2(0, coinRide)), 0.5f);
-        driver.Wait(0.3);
-    }
-    driver.Stage("11-paid");
-    if (!HeardStartingWith(driver, 0, "CoinClink") || !HeardStartingWith(driver, 0, "TillBell")) {
-        return Fail("the payment made no sound");
-    }
-    return true;
-}
-
 Map::CustomerHairstyle* NewestCustomer() {
     Map::HairdresserMap* area = Map::HairdresserMap::Instance();
     if (!area || area->HairstylesMade().empty()) {
@@ -260,7 +200,7 @@ bool Play(Driver& driver) {
     }
     driver.Wait(1.5);
     const int seat = DataManager::LoadHairdresserSeat(seatCount);
-    if (!EnterByTheDoor(driver)) {
+    if (!EnterByTheDoor(driver, "Hairdresser", "Hairdresser/Door", "Hairdresser", "01-town-hairdresser")) {
         return false;
     }
     driver.Wait(2.5);
@@ -334,7 +274,7 @@ bool Play(Driver& driver) {
     if (laid.size() != 2 * angles.size()) {
         return Fail("the head does not hold a petal and a twin at every angle");
     }
-    if (!Pay(driver)) {
+    if (!PayAtTheTill(driver, "Hairdresser", shop, "10-till", "11-paid", coinRide)) {
         return false;
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {
