@@ -20,13 +20,11 @@
 #include "minigames/hairdresser/PetalPlacesManager.h"
 #include "minigames/hairdresser/PetalsSpawnspot.h"
 #include "save/DataManager.h"
-#include "tests/minigames/kit/KitFixture.h"
+#include "tests/minigames/kit/ShopFixture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace Tolvo::Tests {
 
@@ -37,13 +35,6 @@ namespace {
 
 constexpr glm::vec2 petalRide{0, 50};
 const std::string shop = "Salon";
-
-std::string RealScene() {
-    std::ifstream in(std::string(TOLVO_SOURCE_DIR) + "/assets/hairdresser/Hairdresser.scene.yaml");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 float AngleApart(float a, float b) {
     float d = std::fmod(std::fabs(a - b), 360.0f);
@@ -58,29 +49,13 @@ float AngleAbout(glm::vec2 centre, glm::vec2 point) {
 
 }  // namespace
 
-class Hairdresser : public KitFixture {
+class Hairdresser : public ShopFixture {
 protected:
-    Hairdresser() {
+    Hairdresser()
+        : ShopFixture("hairdresser", "Hairdresser.scene.yaml", {"app", "kit", "cast", "hairdresser"},
+                      {"hairdresser/sounds.yaml", "kit/sounds.yaml", "cast/duvev/sounds.yaml"}) {
         static const bool registered = (RegisterHairdresserTypes(), true);
         (void)registered;
-        for (const char* folder : {"kit", "hairdresser"}) {
-            std::filesystem::create_directory_symlink(
-                std::filesystem::path(TOLVO_SOURCE_DIR) / "assets" / folder, assets / folder);
-        }
-        for (const char* atlas : {"app", "kit", "cast", "hairdresser"}) {
-            Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", atlas);
-        }
-        OpenSound({"hairdresser/sounds.yaml", "kit/sounds.yaml", "cast/duvev/sounds.yaml"});
-        SoundName::exists = [this](const std::string& name) {
-            return sound.HasGroup(name) || sound.HasPlaylist(name);
-        };
-        heardListener = sound.AddStartListener(
-            [this](std::string_view group, std::string_view) { heard.emplace_back(group); });
-        DataManager::Use(store, [this](const std::string& message) { problems.push_back(message); });
-    }
-    ~Hairdresser() override {
-        sound.RemoveStartListener(heardListener);
-        SoundName::exists = nullptr;
     }
 
     /// Opens the shop on a seed; the cards have slid in when it returns.
@@ -118,11 +93,6 @@ protected:
     HairArea& Area() const { return Get<HairArea>(shop + "/Mirror/Glass"); }
     PetalPlacesManager& Shelf() const { return Get<PetalPlacesManager>(shop + "/PetalShelf"); }
     std::string DuvevPlays() const { return Get<SkeletonPlayer>(shop + "/Duvev").CurrentName(); }
-    bool Shown(const std::string& path) const { return Find(path) && Find(path)->ActiveInHierarchy(); }
-    int Heard(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(
-            heard.begin(), heard.end(), [&](const std::string& name) { return name.rfind(prefix, 0) == 0; }));
-    }
     /// The stack whose petals are of a kind.
     PetalsSpawnspot* StackOf(PetalHairType kind) const {
         for (const Ref<PetalsSpawnspot>& stack : Shelf().AllSpawnspots()) {
@@ -146,9 +116,6 @@ protected:
                   slot % 2 == 0 ? angles[slot] : -angles[slot]);
         }
     }
-
-    std::vector<std::string> heard;
-    int heardListener = 0;
 };
 
 TEST_F(Hairdresser, TheCustomersTakeTurnsAndEachVisitDrawsFreshPatterns) {
