@@ -45,15 +45,11 @@ void HairdresserManager::Awake() {
         }
         hairstylesExitPointX = std::abs(shelf->AnchoredPosition().x);
     }
-    if (Node* till = cashMachine.Get()) {
-        if (Button* button = till->GetComponentInChildren<Button>(true)) {
-            cashMachineButton = Ref<Button>(*button);
-        }
-    }
+    till.SetCashMachine(cashMachine.Get());
 }
 
 void HairdresserManager::OnEnable() {
-    if (Button* button = cashMachineButton.Get()) {
+    if (Button* button = till.Button()) {
         button->OnClick().AddListener(*this, [this] { OnMachineButtonPressed(); });
     }
     EventManager::CoinPaymentSucessfull.Add(*this, &HairdresserManager::OnCoinPaymentSuccess);
@@ -191,13 +187,7 @@ void HairdresserManager::PlacePetalOnStage(bool allPetalsPlaced) {
 }
 
 void HairdresserManager::RemovePetalFromStage() {
-    Button* button = cashMachineButton.Get();
-    if (button && button->Interactable()) {
-        button->SetInteractable(false);
-        if (Node* till = cashMachine.Get()) {
-            till->SetActive(false);
-        }
-    }
+    till.HideCashMachine();
     SoundSystem::Main().Play(PlaceRemoveLeaf);
 }
 
@@ -216,13 +206,13 @@ void HairdresserManager::OnBigSplashEnd() {
         splash->SetActive(false);
     }
     if (IsFreeHairstyle()) {
-        ShowCashMachine();
+        till.ShowCashMachine();
         UnlockPetals();
     }
 }
 
 void HairdresserManager::OnCelebrationHalf() {
-    ShowCashMachine();
+    till.ShowCashMachine();
 }
 
 void HairdresserManager::OnCelebrationEnd() {
@@ -234,31 +224,18 @@ void HairdresserManager::OnCelebrationEnd() {
     UnlockPetals();
 }
 
-void HairdresserManager::ShowCashMachine() {
-    if (isPaying) {
-        return;
-    }
-    if (Node* till = cashMachine.Get()) {
-        till->SetActive(true);
-    }
-    if (Button* button = cashMachineButton.Get()) {
-        button->SetInteractable(true);
-    }
-}
-
 void HairdresserManager::UnlockPetals() {
-    if (isPaying) {
-        return;
-    }
-    if (HairArea* area = scriptHairArea.Get()) {
-        area->ToggleIPetalsActive(true);
-    }
+    till.Unlock([this] {
+        if (HairArea* area = scriptHairArea.Get()) {
+            area->ToggleIPetalsActive(true);
+        }
+    });
 }
 
 void HairdresserManager::OnMachineButtonPressed() {
-    isPaying = true;
-    if (Node* till = cashMachine.Get()) {
-        till->SetActive(false);
+    till.BeginPayment();
+    if (Node* badge = cashMachine.Get()) {
+        badge->SetActive(false);
     }
     if (HairArea* area = scriptHairArea.Get()) {
         area->ToggleIPetalsActive(false);
@@ -274,6 +251,7 @@ void HairdresserManager::OnCoinPaymentSuccess(bool isSuccessfull) {
         MakeACustomerHairstyle();
         return;
     }
+    till.GiveUp();
     if (Node* panel = cashMachinePanel.Get()) {
         panel->SetActive(false);
     }
@@ -283,10 +261,10 @@ void HairdresserManager::OnCoinPaymentSuccess(bool isSuccessfull) {
 }
 
 void HairdresserManager::MakeACustomerHairstyle() {
-    if (isHairstyleMade) {
-        return;  // one payment, one hairstyle
-    }
-    isHairstyleMade = true;
+    till.MakeOnce([this] { SaveHairstyle(); });
+}
+
+void HairdresserManager::SaveHairstyle() {
     if (HairArea* area = scriptHairArea.Get()) {
         std::vector<PetalHairType> kinds;
         for (const Ref<PetalHair>& petal : area->PlacedPetals()) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
 #include "minigames/hairdresser/HairdresserEnums.h"
+#include "minigames/kit/TillPayment.h"
 #include "save/SavedEnumerations.h"
 
 #include <vector>
@@ -85,13 +86,14 @@ public:
     void ExitToMap();
 
     Hairstyle* SelectedHairstyle() const;
-    bool IsPaying() const { return isPaying; }
+    bool IsPaying() const { return till.IsPaying(); }
 
 private:
     /// Lets the petals on the head be moved again, unless the payment has
     /// begun: from then on the hairstyle stays as it is shown on the till.
     void UnlockPetals();
-    void ShowCashMachine();
+    /// Stores the hairstyle as it lies on the head and opens the town.
+    void SaveHairstyle();
 
     Engine::Ref<Engine::Node> hairstylesContainer;
     Engine::Ref<HairstylesManager> scriptHairstylesManager;
@@ -105,7 +107,6 @@ private:
     Engine::Ref<Engine::Node> customerMirror;
     Engine::Ref<Engine::Node> hairstyleStage;
     Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Button> cashMachineButton;
     Engine::Ref<Engine::Node> cashMachinePanel;
     Engine::Ref<Customer> scriptCustomer;
     Engine::Ref<HairArea> scriptHairArea;
@@ -117,8 +118,7 @@ private:
     Engine::SoundName HairstyleSlideOutStageSlideIn = "[None]";
     Engine::SoundName PlaceRemoveLeaf = "[None]";
     Engine::SoundName AllCorrectLeavesPlaced = "[None]";
-    bool isPaying = false;
-    bool isHairstyleMade = false;
+    TillPayment till;
 };
 
 }  // namespace Tolvo::Minigames::Hairdresser
