@@ -10,6 +10,7 @@
 #include "minigames/hairdresser/PetalHair.h"
 #include "minigames/hairdresser/PetalPlacesManager.h"
 #include "minigames/hairdresser/PetalsSpawnspot.h"
+#include "minigames/kit/MusicPlayer.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopSteps.h"
@@ -205,6 +206,21 @@ bool Play(Driver& driver) {
     }
     driver.Wait(2.5);
     driver.Stage("02-cards");
+    if (!HeardStartingWith(driver, 0, "HairdresserCardsIn")) {
+        return Fail("the cards slid in without their sound");
+    }
+    // The radio plays its tune, and switched off again the salon's own.
+    driver.Tap(std::string(shop) + "/Radio/Button");
+    driver.Wait(0.3);
+    auto* radio = driver.Find(std::string(shop) + "/Radio")->GetComponent<Minigames::MusicPlayer>();
+    if (!radio || !radio->IsMusicPlaying()) {
+        return Fail("the radio did not switch on");
+    }
+    driver.Tap(std::string(shop) + "/Radio/Button");
+    driver.Wait(0.3);
+    if (radio->IsMusicPlaying()) {
+        return Fail("the radio did not switch off");
+    }
     size_t beforeTap = driver.SoundsHeard().size();
     driver.Tap(std::string(shop) + "/Duvev");
     driver.Wait(0.5);
@@ -216,6 +232,9 @@ bool Play(Driver& driver) {
         return false;
     }
     driver.Stage("05-mirror");
+    if (!HeardStartingWith(driver, 0, "HairdresserStageChange")) {
+        return Fail("the salon changed over to the mirror without its sound");
+    }
     Node* glass = driver.Find(std::string(shop) + "/Mirror/Glass");
     HairArea* area = glass ? glass->GetComponent<HairArea>() : nullptr;
     if (!area || !driver.IsShown(std::string(shop) + "/Mirror")) {
