@@ -42,7 +42,7 @@ glm::vec2 HairdresserMap::GetSpawnPosition() {
     if (seats == 0) {
         return glm::vec2(GetNode().WorldPosition());
     }
-    // A seat saved by a scene with more seats than this one starts the turn again.
+    // The save answers seat 0 for a seat beyond this scene's seats.
     currentSpawnspotIndex = DataManager::LoadHairdresserSeat(seats);
     Node* seat = spawnSpots[static_cast<size_t>(currentSpawnspotIndex)].Get();
     nextSpawnPosition = seat ? glm::vec2(seat->WorldPosition()) : glm::vec2(GetNode().WorldPosition());
