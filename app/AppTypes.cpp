@@ -118,6 +118,16 @@ void RegisterSavedEnumerations() {
         blocks.emplace_back(fmt::format("Type{}", type + 1), static_cast<HouseBlockType>(type));
     }
     Engine::Enums::Register<HouseBlockType>(std::move(blocks));
+    std::vector<std::pair<std::string, PetalHairType>> petals;
+    for (int i = 0; i < EnumCount(PetalHairType{}); ++i) {
+        petals.emplace_back("Type" + std::to_string(i + 1), static_cast<PetalHairType>(i));
+    }
+    Engine::Enums::Register<PetalHairType>(petals);
+    std::vector<std::pair<std::string, CustomerLeafType>> customers;
+    for (int i = 0; i < EnumCount(CustomerLeafType{}); ++i) {
+        customers.emplace_back("Type" + std::to_string(i + 1), static_cast<CustomerLeafType>(i));
+    }
+    Engine::Enums::Register<CustomerLeafType>(customers);
 }
 
 }  // namespace

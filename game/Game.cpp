@@ -20,6 +20,7 @@
 #include "minigames/animalshop/AnimalShopTypes.h"
 #include "minigames/carshop/CarShopTypes.h"
 #include "minigames/housebuilder/HouseBuilderTypes.h"
+#include "minigames/hairdresser/HairdresserTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
 #include "save/DataManager.h"
@@ -77,6 +78,7 @@ void Game::RegisterAllTypes() {
     Minigames::Pizzaria::RegisterPizzariaTypes();
     Minigames::AnimalShop::RegisterAnimalShopTypes();
     Minigames::HouseBuilder::RegisterHouseBuilderTypes();
+    Minigames::Hairdresser::RegisterHairdresserTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

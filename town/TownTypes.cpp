@@ -6,6 +6,7 @@
 #include "town/bricks/BrickBlock.h"
 #include "town/bricks/BuildingBrick.h"
 #include "town/characters/CharacterBase.h"
+#include "town/creations/CustomerHairstyle.h"
 #include "town/creations/Pizza.h"
 #include "town/props/Lighthouse.h"
 #include "town/creations/Animal.h"
@@ -19,10 +20,12 @@
 #include "town/rides/TurningWheel.h"
 #include "town/creations/BrickHouse.h"
 #include "town/shops/CarShopMap.h"
+#include "town/shops/HairdresserMap.h"
 #include "town/shops/HouseMap.h"
 #include "town/shops/PizzariaMap.h"
 #include "town/shops/ShopAreas.h"
 #include "town/spots/AnimalHoopspot.h"
+#include "town/spots/Hairdryer.h"
 #include "town/stickers/StickerObject.h"
 #include "town/vehicles/Boat.h"
 #include "town/vehicles/BoatShelter.h"
@@ -83,6 +86,8 @@ void RegisterTownTypes() {
     Types::Register<PlantNurseryMap>("PlantNurseryMap");
     Types::Register<PostOfficeMap>("PostOfficeMap");
     Types::Register<Pizza>("Pizza");
+    Types::Register<CustomerHairstyle>("CustomerHairstyle");
+    Types::Register<Hairdryer>("Hairdryer");
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");
     Types::Register<CarBumper>("CarBumper");

@@ -49,15 +49,11 @@ void PizzariaManager::Awake() {
     } else {
         Log::Info("Cant find Ingredient places manager script");
     }
-    if (Node* till = cashMachine.Get()) {
-        if (Button* button = till->GetComponentInChildren<Button>(true)) {
-            cashMachineButton = Ref<Button>(*button);
-        }
-    }
+    till.SetCashMachine(cashMachine.Get());
 }
 
 void PizzariaManager::OnEnable() {
-    if (Button* button = cashMachineButton.Get()) {
+    if (Button* button = till.Button()) {
         button->OnClick().AddListener(*this, [this] { OnCashMachinePressed(); });
     }
     EventManager::CoinPaymentSucessfull.Add(*this, &PizzariaManager::OnCoinPaymentSuccess);
@@ -176,13 +172,7 @@ void PizzariaManager::RemovePartFromStage(PizzaIngredient& pizzaIngredient) {
     if (RecipesManager* manager = scriptRecipesManager.Get()) {
         manager->ChangeIngredientCount(pizzaIngredient.typeOf, currentIngredientsList);
     }
-    Button* button = cashMachineButton.Get();
-    if (button && button->Interactable()) {
-        button->SetInteractable(false);
-        if (Node* till = cashMachine.Get()) {
-            till->SetActive(false);
-        }
-    }
+    till.HideCashMachine();
 }
 
 void PizzariaManager::ScaleIngredients() {
@@ -214,11 +204,11 @@ void PizzariaManager::OnBlueprintReturned(Recipe& blueprint) {
 }
 
 void PizzariaManager::OnCashMachinePressed() {
-    isPaying = true;
+    till.BeginPayment();
     if (Node* panel = cashMachinePanel.Get()) {
         panel->SetActive(true);
     }
-    if (Button* button = cashMachineButton.Get()) {
+    if (Button* button = till.Button()) {
         button->SetInteractable(false);
     }
     if (PizzaArea* pizza = scriptPizzaArea.Get()) {
@@ -234,17 +224,17 @@ void PizzariaManager::OnCoinPaymentSuccess(bool isSuccessfull) {
         MakeAPizza();
         return;
     }
-    isPaying = false;
+    till.GiveUp();
     if (Node* panel = cashMachinePanel.Get()) {
         panel->SetActive(false);
     }
 }
 
 void PizzariaManager::MakeAPizza() {
-    if (isPizzaMade) {
-        return;  // one payment, one pizza
-    }
-    isPizzaMade = true;
+    till.MakeOnce([this] { SavePizza(); });
+}
+
+void PizzariaManager::SavePizza() {
     PizzaArea* pizza = scriptPizzaArea.Get();
     if (pizza) {
         std::vector<PizzaIngredientType> types;
@@ -293,13 +283,13 @@ void PizzariaManager::OnBigSplashEnd() {
         splash->SetActive(false);
     }
     if (IsFreeOrder()) {
-        ShowCashMachine();
+        till.ShowCashMachine();
         UnlockPizza();
     }
 }
 
 void PizzariaManager::OnCelebrationHalf() {
-    ShowCashMachine();
+    till.ShowCashMachine();
 }
 
 void PizzariaManager::OnCelebrationEnd() {
@@ -311,25 +301,12 @@ void PizzariaManager::OnCelebrationEnd() {
     UnlockPizza();
 }
 
-void PizzariaManager::ShowCashMachine() {
-    if (isPaying) {
-        return;
-    }
-    if (Node* till = cashMachine.Get()) {
-        till->SetActive(true);
-    }
-    if (Button* button = cashMachineButton.Get()) {
-        button->SetInteractable(true);
-    }
-}
-
 void PizzariaManager::UnlockPizza() {
-    if (isPaying) {
-        return;
-    }
-    if (PizzaArea* pizza = scriptPizzaArea.Get()) {
-        pizza->ToggleIngredientsActive(true);
-    }
+    till.Unlock([this] {
+        if (PizzaArea* pizza = scriptPizzaArea.Get()) {
+            pizza->ToggleIngredientsActive(true);
+        }
+    });
 }
 
 }  // namespace Tolvo::Minigames::Pizzaria

@@ -8,6 +8,7 @@
 #include "engine/scene/Codec.h"
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
+#include "minigames/kit/TillPayment.h"
 #include "minigames/pizzaria/PizzaArea.h"
 #include "minigames/pizzaria/PizzariaEnums.h"
 #include "minigames/pizzaria/Radu.h"
@@ -93,7 +94,7 @@ public:
     const std::vector<PizzaIngredientType>& CurrentIngredients() const { return currentIngredientsList; }
     const std::vector<PizzaIngredientType>& BaseIngredients() const { return baseIngredientsList; }
     const std::vector<PizzaIngredientType>& MissingIngredients() const { return missingIngredients; }
-    bool IsPaying() const { return isPaying; }
+    bool IsPaying() const { return till.IsPaying(); }
 
 private:
     static inline Engine::Ref<PizzariaManager> instance;
@@ -101,7 +102,8 @@ private:
     /// Lets the toppings on the pizza be moved again, unless the payment has
     /// begun: from then on the pizza stays as it is shown on the till.
     void UnlockPizza();
-    void ShowCashMachine();
+    /// Stores the pizza as it lies and opens the town.
+    void SavePizza();
 
     Engine::Ref<Engine::Node> table;
     Engine::Ref<Engine::Node> foodContainer;
@@ -109,7 +111,6 @@ private:
     Engine::Ref<Engine::Node> pizzaContainer;
     Engine::Ref<Engine::Node> pizzaContainerUp;
     Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Button> cashMachineButton;
     Engine::Ref<Engine::Node> cashMachinePanel;
     std::vector<Engine::Ref<Recipe>> recipes;
     Engine::Ref<RecipesManager> scriptRecipesManager;
@@ -125,8 +126,7 @@ private:
     Engine::Ref<Engine::Node> bigSplashAnimation;
     std::vector<Engine::Ref<Engine::Node>> celebrationAnimations;
     Engine::SoundName AllIngredientPlaced = "[None]";
-    bool isPaying = false;
-    bool isPizzaMade = false;
+    TillPayment till;
 };
 
 }  // namespace Tolvo::Minigames::Pizzaria

@@ -1,8 +1,8 @@
 #pragma once
 // The shop buildings of the town that open their scenes. The cars', the
-// boats', the pizzeria's and the pets' buildings have their own files; the
-// creations of the other shops come out beside their buildings once those
-// shops make them.
+// boats', the pizzeria's, the pets', the houses' and the hairdresser's
+// buildings have their own files; the creations of the other shops come out
+// beside their buildings once those shops make them.
 
 #include "town/shops/AnimalShopMap.h"
 #include "town/shops/BoatShopMap.h"
@@ -11,7 +11,6 @@
 
 namespace Tolvo::Map {
 
-class HairdresserMap : public ShopArea<HairdresserMap, SceneNames::Hairdresser> {};
 class PlantNurseryMap : public ShopArea<PlantNurseryMap, SceneNames::PlantNursery> {};
 class PostOfficeMap : public ShopArea<PostOfficeMap, SceneNames::PostOffice> {};
 

@@ -1,5 +1,6 @@
 #include "town/spots/Hairdryer.h"
 
+#include "engine/audio/SoundSystem.h"
 #include "engine/scene/Node.h"
 #include "town/characters/CharacterBase.h"
 
@@ -9,7 +10,9 @@ using namespace Engine;
 
 void Hairdryer::Awake() {
     Dropspot::Awake();
-    hairdryerAnimator = Ref<StateMachine>(GetNode().GetComponentInChildren<StateMachine>());
+    if (StateMachine* animator = GetNode().GetComponentInChildren<StateMachine>(true)) {
+        hairdryerAnimator = Ref<StateMachine>(*animator);
+    }
 }
 
 bool Hairdryer::IsAbleToPlacePiece(DropspotPiece& draggedPiece) {
@@ -25,7 +28,7 @@ void Hairdryer::Activate() {
         animator->SetTrigger("turnOn");
     }
     SoundSystem::Main().Stop(TurnOn.name);
-    SoundSystem::Main().Play(TurnOn.name);
+    SoundSystem::Main().Play(TurnOn);
 }
 
 }  // namespace Tolvo::Map

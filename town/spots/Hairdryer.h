@@ -1,8 +1,8 @@
 #pragma once
-// A hair dryer of the salon garden: it hums and blows each time a character
-// is let go under it. It never counts as taken.
+// A hair dryer beside the hairdresser: a character dropped under it starts
+// it humming, every time, and can be dropped there as often as the child
+// likes; the dryer never counts as taken.
 
-#include "engine/audio/SoundSystem.h"
 #include "engine/motion/StateMachine.h"
 #include "town/objects/Dropspot.h"
 
@@ -12,15 +12,17 @@ class Hairdryer : public Dropspot {
 public:
     static void Describe(Engine::Type<Hairdryer>& type) {
         DescribeBase(type);
-        type.Setting("TurnOn", &Hairdryer::TurnOn);
+        type.Setting("TurnOn", &Hairdryer::TurnOn).Handler("Activate", &Hairdryer::Activate);
     }
 
     void Awake() override;
+    /// Takes any character.
     bool IsAbleToPlacePiece(DropspotPiece& draggedPiece) override;
+    /// Starts the dryer and does not keep the character.
     void PlacingPiece(DropspotPiece& draggedPiece) override;
     void RemovePiece(DropspotPiece&) override {}
     SpotKind Kind() const override { return SpotKind::Hairdryer; }
-
+    /// The dryer's animation and hum.
     void Activate();
 
 private:

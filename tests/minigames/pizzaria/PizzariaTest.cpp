@@ -20,13 +20,11 @@
 #include "minigames/pizzaria/RecipeHolderspot.h"
 #include "minigames/pizzaria/RecipesManager.h"
 #include "save/DataManager.h"
-#include "tests/minigames/kit/KitFixture.h"
+#include "tests/minigames/kit/ShopFixture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 namespace Tolvo::Tests {
 
@@ -38,13 +36,6 @@ namespace {
 constexpr glm::vec2 toppingRide{0, 70};
 const std::string shop = "Pizzeria";
 
-std::string RealScene() {
-    std::ifstream in(std::string(TOLVO_SOURCE_DIR) + "/assets/pizzaria/Pizzaria.scene.yaml");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 float AngleApart(float a, float b) {
     float d = std::fmod(std::fabs(a - b), 360.0f);
     return std::min(d, 360 - d);
@@ -52,29 +43,13 @@ float AngleApart(float a, float b) {
 
 }  // namespace
 
-class Pizzeria : public KitFixture {
+class Pizzeria : public ShopFixture {
 protected:
-    Pizzeria() {
+    Pizzeria()
+        : ShopFixture("pizzaria", "Pizzaria.scene.yaml", {"app", "kit", "cast", "pizzaria"},
+                      {"pizzaria/sounds.yaml", "kit/sounds.yaml", "cast/radu/sounds.yaml"}) {
         static const bool registered = (RegisterPizzariaTypes(), true);
         (void)registered;
-        for (const char* folder : {"kit", "pizzaria"}) {
-            std::filesystem::create_directory_symlink(
-                std::filesystem::path(TOLVO_SOURCE_DIR) / "assets" / folder, assets / folder);
-        }
-        for (const char* atlas : {"app", "kit", "cast", "pizzaria"}) {
-            Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", atlas);
-        }
-        OpenSound({"pizzaria/sounds.yaml", "kit/sounds.yaml", "cast/radu/sounds.yaml"});
-        SoundName::exists = [this](const std::string& name) {
-            return sound.HasGroup(name) || sound.HasPlaylist(name);
-        };
-        heardListener = sound.AddStartListener(
-            [this](std::string_view group, std::string_view) { heard.emplace_back(group); });
-        DataManager::Use(store, [this](const std::string& message) { problems.push_back(message); });
-    }
-    ~Pizzeria() override {
-        sound.RemoveStartListener(heardListener);
-        SoundName::exists = nullptr;
     }
 
     /// Opens the shop on a seed; the cards have come down when it returns.
@@ -120,11 +95,6 @@ protected:
     IngredientInfoView& Row(int row) const {
         return Get<IngredientInfoView>(shop + "/Recipes/RecipeList/Row" + std::to_string(row));
     }
-    bool Shown(const std::string& path) const { return Find(path) && Find(path)->ActiveInHierarchy(); }
-    int Heard(const std::string& prefix) const {
-        return static_cast<int>(std::count_if(
-            heard.begin(), heard.end(), [&](const std::string& name) { return name.rfind(prefix, 0) == 0; }));
-    }
     /// A kind the chosen order does not want.
     PizzaIngredientType Unwanted() const {
         std::vector<PizzaIngredientType> order = Recipes().GetSelectedOrder();
@@ -141,9 +111,6 @@ protected:
             Carry(order[i], static_cast<int>(i) + 1);
         }
     }
-
-    std::vector<std::string> heard;
-    int heardListener = 0;
 };
 
 TEST_F(Pizzeria, EachVisitDrawsTwoOrdersOfDistinctToppingsThatFillAPizza) {

@@ -3,7 +3,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
-#include "minigames/kit/CashMachine.h"
 #include "minigames/pizzaria/IngredientPlacesManager.h"
 #include "minigames/pizzaria/IngredientSpawnspot.h"
 #include "minigames/pizzaria/PizzaArea.h"
@@ -13,6 +12,7 @@
 #include "minigames/pizzaria/RecipesManager.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopSteps.h"
 #include "town/creations/Pizza.h"
 #include "town/shops/PizzariaMap.h"
 
@@ -40,11 +40,6 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-/// Where a point of the shop's canvas shows on the window.
-glm::vec2 Window(glm::vec2 canvas) {
-    return Renderer::Get()->ScreenToWindow(canvas);
-}
-
 glm::vec2 At(const Node& node) {
     return glm::vec2(node.WorldPosition());
 }
@@ -56,36 +51,6 @@ struct Laid {
     float angle;      // degrees
 };
 
-float AngleApart(float a, float b) {
-    float d = std::fmod(std::fabs(a - b), 360.0f);
-    return std::min(d, 360 - d);
-}
-
-bool HeardStartingWith(const Driver& driver, size_t from, const std::string& prefix) {
-    const auto& heard = driver.SoundsHeard();
-    return std::any_of(heard.begin() + static_cast<long>(from), heard.end(),
-                       [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
-}
-
-/// Taps the pizzeria's door in the town; true once the shop has opened.
-bool EnterByTheDoor(Driver& driver) {
-    Node* door = driver.Find("Pizzaria/Door");
-    if (!door) {
-        return Fail("no pizzeria door in the town");
-    }
-    glm::vec2 doorAt = At(*door);
-    Camera::Main()->GetNode().SetWorldPosition({doorAt + glm::vec2(2, 1.5f), -10});
-    driver.Wait(0.3);
-    driver.Stage("01-town-pizzeria");
-    glm::vec2 pixel =
-        Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, 0.7f)));
-    driver.TapAt(pixel);
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Pizzaria"; }, 6)) {
-        return Fail("the door did not open the pizzeria");
-    }
-    return true;
-}
-
 /// Drags a card, first beside the holder (it goes home), then onto it.
 bool ChooseCard(Driver& driver, RecipeOrder kind) {
     const std::string card =
@@ -96,12 +61,12 @@ bool ChooseCard(Driver& driver, RecipeOrder kind) {
         return Fail("no cards or no holder");
     }
     glm::vec2 home = At(*cardNode);
-    driver.DragAt(Window(home), Window(At(*holder) + glm::vec2(700, 150)), 0.6f);
+    driver.DragAt(CanvasToWindow(home), CanvasToWindow(At(*holder) + glm::vec2(700, 150)), 0.6f);
     driver.Wait(1);
     if (glm::length(At(*cardNode) - home) > 1) {
         return Fail("a card let go beside the holder did not go home");
     }
-    driver.DragAt(Window(home), Window(At(*holder)), 0.6f);
+    driver.DragAt(CanvasToWindow(home), CanvasToWindow(At(*holder)), 0.6f);
     driver.Wait(0.2);
     auto& recipes = *driver.Find(std::string(shop) + "/Recipes")->GetComponent<RecipesManager>();
     if (recipes.SelectedRecipe() != cardNode->GetComponent<Recipe>()) {
@@ -129,7 +94,7 @@ IngredientSpawnspot* Stack(Driver& driver, PizzaIngredientType type) {
 /// Carries the top topping of a stack to a place on the canvas.
 void CarryTopping(Driver& driver, PizzaIngredientType type, glm::vec2 to) {
     IngredientSpawnspot* stack = Stack(driver, type);
-    driver.DragAt(Window(At(stack->GetNode())), Window(to - glm::vec2(0, toppingRide)), 0.5f);
+    driver.DragAt(CanvasToWindow(At(stack->GetNode())), CanvasToWindow(to - glm::vec2(0, toppingRide)), 0.5f);
     driver.Wait(0.4);
 }
 
@@ -178,34 +143,6 @@ std::vector<PizzaIngredientType> ToppingsToLay(RecipesManager& recipes) {
     return order;
 }
 
-/// Pays with the purse's coins, one into each open place of the drawer.
-bool Pay(Driver& driver) {
-    const std::string till = std::string(shop) + "/TillPanel/Till";
-    if (!driver.Tap(std::string(shop) + "/CashMachine/Badge")) {
-        return Fail("no till badge to tap");
-    }
-    if (!driver.WaitUntil([&] { return driver.IsShown(till + "/Purse"); }, 3)) {
-        return Fail("the till's purse did not open");
-    }
-    driver.Wait(2);
-    driver.Stage("09-till");
-    int price = driver.Find(till)->GetComponent<Minigames::CashMachine>()->CurrentNumberPressed();
-    for (int coin = 1; coin <= price; ++coin) {
-        Node* slot = driver.Find(till + "/Purse/Slot" + std::to_string(coin));
-        Node* place = driver.Find(till + "/Rail/Drawer/Place" + std::to_string(coin));
-        if (!slot || !place) {
-            return Fail("no coin slot or drawer place");
-        }
-        driver.DragAt(Window(At(*slot)), Window(At(*place) - glm::vec2(0, coinRide)), 0.5f);
-        driver.Wait(0.3);
-    }
-    driver.Stage("10-paid");
-    if (!HeardStartingWith(driver, 0, "CoinClink") || !HeardStartingWith(driver, 0, "TillBell")) {
-        return Fail("the payment made no sound");
-    }
-    return true;
-}
-
 /// The newest pizza of the town: the pizzas come out in the order of their
 /// files, and a first visit fills the first free one.
 Map::Pizza* NewestPizza() {
@@ -250,7 +187,7 @@ bool Play(Driver& driver) {
     }
     driver.Wait(1.5);
     size_t heard = driver.SoundsHeard().size();
-    if (!EnterByTheDoor(driver)) {
+    if (!EnterByTheDoor(driver, "Pizzaria", "Pizzaria/Door", "Pizzaria", "01-town-pizzeria")) {
         return false;
     }
     driver.Wait(2.5);
@@ -319,7 +256,7 @@ bool Play(Driver& driver) {
     if (laid.size() != 9) {
         return Fail("the pizza does not hold nine toppings");
     }
-    if (!Pay(driver)) {
+    if (!PayAtTheTill(driver, "Pizzaria", shop, "09-till", "10-paid", coinRide)) {
         return false;
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {

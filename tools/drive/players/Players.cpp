@@ -4,6 +4,7 @@
 #include "tools/drive/players/AnimalShopPlayer.h"
 #include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
+#include "tools/drive/players/HairdresserPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
 #include "tools/drive/players/HouseBuilderPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
@@ -22,6 +23,7 @@ void RegisterPlayers() {
     RegisterAnimalShopPlayer();
     RegisterTownLifePlayer();
     RegisterHouseBuilderPlayer();
+    RegisterHairdresserPlayer();
 }
 
 }  // namespace Tolvo::Drive
