@@ -53,9 +53,13 @@ const char* salonScene = R"(nodes:
       - {name: Seat4, at: [4, 1]}
   - name: Dryer
     at: [-2, 0]
-    StateMachine: {machine: town/hair-dryer}
     BoxCollider2D: {size: [1.2, 1.2], layer: Dropspot, isTrigger: true}
     Hairdryer: {}
+    children:
+      - name: Body
+        StateMachine: {machine: town/dryer}
+        children:
+          - {name: Air}
 )";
 
 glm::quat Turn(float degrees) {
@@ -195,7 +199,7 @@ TEST_F(Customers, AHairDryerStartsForEveryCharacterAndIsNeverTaken) {
     Open();
     Node& node = *SceneManager::Get().Active()->Find("Dryer");
     auto& dryer = *node.GetComponent<Map::Hairdryer>();
-    auto& animator = *node.GetComponent<StateMachine>();
+    auto& animator = *node.GetComponentInChildren<StateMachine>();
     for (size_t n : {0u, 1u}) {
         EXPECT_TRUE(dryer.TryPlacingPiece(Made(n))) << "character " << n;
         EXPECT_FALSE(dryer.IsPiecePlaced()) << "the dryer never counts as taken";
