@@ -20,6 +20,7 @@
 #include "minigames/carshop/CarShopTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
+#include "minigames/plantnursery/PlantNurseryTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -73,6 +74,7 @@ void Game::RegisterAllTypes() {
     Minigames::CarShop::RegisterCarShopTypes();
     Minigames::BoatShop::RegisterBoatShopTypes();
     Minigames::Pizzaria::RegisterPizzariaTypes();
+    Minigames::PlantNursery::RegisterPlantNurseryTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
