@@ -5,6 +5,7 @@
 #include "town/MapManager.h"
 #include "town/characters/CharacterBase.h"
 #include "town/creations/Pizza.h"
+#include "town/creations/PlantedTree.h"
 #include "town/props/Lighthouse.h"
 #include "town/shops/CarShopMap.h"
 #include "town/shops/HouseMap.h"
@@ -61,6 +62,7 @@ void RegisterTownTypes() {
     Types::Register<PlantNurseryMap>("PlantNurseryMap");
     Types::Register<PostOfficeMap>("PostOfficeMap");
     Types::Register<Pizza>("Pizza");
+    Types::Register<PlantedTree>("PlantedTree");
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");
     Types::Register<CarBumper>("CarBumper");

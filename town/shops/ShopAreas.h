@@ -5,13 +5,13 @@
 
 #include "town/shops/BoatShopMap.h"
 #include "town/shops/HouseMap.h"
+#include "town/shops/PlantNurseryMap.h"
 
 namespace Tolvo::Map {
 
 class AnimalShopMap : public ShopArea<AnimalShopMap, SceneNames::AnimalShop> {};
 class HairdresserMap : public ShopArea<HairdresserMap, SceneNames::Hairdresser> {};
 class HouseBuilderMap : public ShopArea<HouseBuilderMap, SceneNames::HouseBuilder> {};
-class PlantNurseryMap : public ShopArea<PlantNurseryMap, SceneNames::PlantNursery> {};
 class PostOfficeMap : public ShopArea<PostOfficeMap, SceneNames::PostOffice> {};
 
 }  // namespace Tolvo::Map
