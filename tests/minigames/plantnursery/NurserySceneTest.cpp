@@ -57,7 +57,7 @@ protected:
         for (const char* atlas : {"app", "kit", "cast", "plantnursery"}) {
             Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", atlas);
         }
-        OpenSound({"kit/sounds.yaml", "cast/rerediro/sounds.yaml"});
+        OpenSound({"plantnursery/sounds.yaml", "kit/sounds.yaml", "cast/rerediro/sounds.yaml"});
         DataManager::Use(store, [this](const std::string& message) { problems.push_back(message); });
     }
 

@@ -4,6 +4,7 @@
 #include "tools/drive/players/CarShopPlayer.h"
 #include "tools/drive/players/FrontScreensPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
+#include "tools/drive/players/PlantNurseryPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
 #include "tools/drive/players/TownPlayer.h"
 
@@ -16,6 +17,7 @@ void RegisterPlayers() {
     RegisterCarShopPlayer();
     RegisterBoatShopPlayer();
     RegisterPizzariaPlayer();
+    RegisterPlantNurseryPlayer();
 }
 
 }  // namespace Tolvo::Drive
