@@ -2,7 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
-#include "minigames/kit/CashMachine.h"
 #include "minigames/plantnursery/CrownBase.h"
 #include "minigames/plantnursery/CrownPlacesManager.h"
 #include "minigames/plantnursery/Handle.h"
@@ -33,7 +32,6 @@ using ShopFingers::WindowOf;
 namespace {
 
 constexpr const char* shop = "Nursery";
-constexpr float coinRide = 70;      // canvas units above the finger
 constexpr float pullDistance = 90;  // canvas units the finger pulls the handle down
 constexpr int groupCount = 3;
 constexpr int treesOnShelf = 3;
@@ -222,18 +220,10 @@ bool Pay(Driver& driver) {
     }
     driver.Wait(2);
     driver.Stage("15-till");
-    int price = driver.Find(till)->GetComponent<Minigames::CashMachine>()->CurrentNumberPressed();
-    for (int coin = 1; coin <= price; ++coin) {
-        Node* slot = driver.Find(till + "/Purse/Slot" + std::to_string(coin));
-        Node* place = driver.Find(till + "/Rail/Drawer/Place" + std::to_string(coin));
-        if (!slot || !place) {
-            return Fail("no coin slot or drawer place");
-        }
-        driver.DragAt(WindowOf(glm::vec2(slot->WorldPosition())),
-                      WindowOf(glm::vec2(place->WorldPosition()) - glm::vec2(0, coinRide)), 0.5f);
-        driver.Wait(0.3);
+    std::string problem;
+    if (!ShopFingers::PayWithPurse(driver, till, "16-paid", problem)) {
+        return Fail(problem);
     }
-    driver.Stage("16-paid");
     return true;
 }
 
