@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "minigames/kit/MusicPlayer.h"
 #include "minigames/plantnursery/CrownBase.h"
 #include "minigames/plantnursery/CrownPlacesManager.h"
 #include "minigames/plantnursery/Handle.h"
@@ -281,6 +282,27 @@ bool Play(Driver& driver) {
     driver.Stage("02-rerediro-walked-in");
     if (!HeardStartingWith(driver, heard, "DazevWalksIn")) {
         return Fail("ReredIro walked in without his sound");
+    }
+    // A tap on ReredIro, and the radio on and off again.
+    size_t beforeTap = driver.SoundsHeard().size();
+    driver.Tap(Path("ReredIro"));
+    driver.Wait(0.3);
+    if (!HeardStartingWith(driver, beforeTap, "TappingDazev")) {
+        return Fail("a tap on ReredIro made no sound");
+    }
+    driver.Tap(Path("Radio/Button"));
+    driver.Wait(0.5);
+    auto* radio = driver.Find(Path("Radio"))
+                      ? driver.Find(Path("Radio"))->GetComponent<Minigames::MusicPlayer>()
+                      : nullptr;
+    if (!radio || !radio->IsMusicPlaying()) {
+        return Fail("the radio did not switch on");
+    }
+    driver.Stage("02b-radio-on");
+    driver.Tap(Path("Radio/Button"));
+    driver.Wait(2);
+    if (!HeardStartingWith(driver, heard, "DazevIdling")) {
+        return Fail("ReredIro idled without his sound");
     }
     if (!ChooseTree(driver, seed % treesOnShelf)) {
         return false;
