@@ -321,6 +321,13 @@ bool Play(Driver& driver) {
     driver.Wait(0.3);
     driver.Stage("14-celebration");
     driver.Wait(3);
+    for (const char* group : {"DazevWalksIn", "DazevWalksOutAndBack", "DazevWalksOut", "TappingDazev",
+                              "DazevHappy", "DazevIdling", "NurseryPullHandle", "NurseryPlaceTree",
+                              "NurseryPlaceBags", "NurseryPlacePasta", "NurseryCrownDone"}) {
+        if (!HeardStartingWith(driver, heard, group)) {
+            return Fail(std::string("the visit went by without the sound ") + group);
+        }
+    }
     if (!Pay(driver)) {
         return false;
     }
