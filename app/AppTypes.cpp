@@ -29,6 +29,8 @@ namespace {
 /// The saved enumerations that scenes name: the cars' types, colours and
 /// parts, the boats' models, shapes and looks, the pizzas' toppings
 /// ("Topping1" to "Topping9"), and the pets' bodies, parts and outlines.
+/// parts, the pizzas' toppings ("Topping1" to "Topping9"), and the trees, their
+/// pasta and their groups.
 void RegisterSavedEnumerations() {
     Engine::Enums::Register<CarType>({{"Type1", CarType::Type1},
                                       {"Type2", CarType::Type2},
@@ -128,6 +130,26 @@ void RegisterSavedEnumerations() {
         customers.emplace_back("Type" + std::to_string(i + 1), static_cast<CustomerLeafType>(i));
     }
     Engine::Enums::Register<CustomerLeafType>(customers);
+    Engine::Enums::Register<TreeType>({{"Circle1", TreeType::Circle1},
+                                       {"Circle2", TreeType::Circle2},
+                                       {"Circle3", TreeType::Circle3},
+                                       {"Circle4", TreeType::Circle4},
+                                       {"Triangle1", TreeType::Triangle1},
+                                       {"Triangle2", TreeType::Triangle2},
+                                       {"Triangle3", TreeType::Triangle3},
+                                       {"Triangle4", TreeType::Triangle4},
+                                       {"Square1", TreeType::Square1},
+                                       {"Square2", TreeType::Square2},
+                                       {"Square3", TreeType::Square3},
+                                       {"Square4", TreeType::Square4}});
+    std::vector<std::pair<std::string, PastaType>> pastas;
+    for (int i = 0; i < EnumCount(PastaType{}); ++i) {
+        pastas.emplace_back(fmt::format("Pasta{}{}", i / 2 + 1, i % 2 == 0 ? 'A' : 'B'),
+                            static_cast<PastaType>(i));
+    }
+    Engine::Enums::Register<PastaType>(pastas);
+    Engine::Enums::Register<TreeGroup>(
+        {{"Square", TreeGroup::Square}, {"Circle", TreeGroup::Circle}, {"Trinagle", TreeGroup::Trinagle}});
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "minigames/housebuilder/HouseBuilderTypes.h"
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
+#include "minigames/plantnursery/PlantNurseryTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -79,6 +80,7 @@ void Game::RegisterAllTypes() {
     Minigames::AnimalShop::RegisterAnimalShopTypes();
     Minigames::HouseBuilder::RegisterHouseBuilderTypes();
     Minigames::Hairdresser::RegisterHairdresserTypes();
+    Minigames::PlantNursery::RegisterPlantNurseryTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

@@ -12,6 +12,7 @@
 #include "town/creations/Pizza.h"
 #include "town/props/Flagwire.h"
 #include "town/props/Fountain.h"
+#include "town/creations/PlantedTree.h"
 #include "town/props/Lighthouse.h"
 #include "town/props/PalmTree.h"
 #include "town/props/Parasol.h"
@@ -86,6 +87,7 @@ void RegisterTownTypes() {
     Types::Register<Pizza>("Pizza");
     Types::Register<CustomerHairstyle>("CustomerHairstyle");
     Types::Register<Hairdryer>("Hairdryer");
+    Types::Register<PlantedTree>("PlantedTree");
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");
     Types::Register<CarBumper>("CarBumper");

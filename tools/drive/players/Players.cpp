@@ -7,6 +7,7 @@
 #include "tools/drive/players/HairdresserPlayer.h"
 #include "tools/drive/players/HouseBuilderPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
+#include "tools/drive/players/PlantNurseryPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
 #include "tools/drive/players/TownLifePlayer.h"
 #include "tools/drive/players/TownPlayer.h"
@@ -24,6 +25,7 @@ void RegisterPlayers() {
     RegisterTownLifePlayer();
     RegisterHouseBuilderPlayer();
     RegisterHairdresserPlayer();
+    RegisterPlantNurseryPlayer();
 }
 
 }  // namespace Tolvo::Drive

@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "minigames/kit/CashMachine.h"
 
 #include <iostream>
 
@@ -14,6 +15,8 @@ namespace {
 constexpr double openingSeconds = 10;
 /// The door is tapped this far above its sill, in world units.
 constexpr float doorTapHeight = 0.7f;
+/// A coin rides this far above the finger, in canvas units.
+constexpr float coinRide = 70;
 }  // namespace
 
 glm::vec2 WindowOf(glm::vec2 screen) {
@@ -30,6 +33,23 @@ void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 ta
     glm::vec2 finger = target - glm::vec2(0, piece.DragPositionYOffset() + piece.RaycastMovementY());
     driver.DragAt(WindowOf(from), WindowOf(finger), 0.7f);
     driver.Wait(0.3);
+}
+
+bool PayWithPurse(Driver& driver, const std::string& till, const std::string& paid, std::string& problem) {
+    const int price = driver.Find(till)->GetComponent<Minigames::CashMachine>()->CurrentNumberPressed();
+    for (int coin = 1; coin <= price; ++coin) {
+        Node* slot = driver.Find(till + "/Purse/Slot" + std::to_string(coin));
+        Node* place = driver.Find(till + "/Rail/Drawer/Place" + std::to_string(coin));
+        if (!slot || !place) {
+            problem = "no coin slot or drawer place";
+            return false;
+        }
+        driver.DragAt(WindowOf(glm::vec2(slot->WorldPosition())),
+                      WindowOf(glm::vec2(place->WorldPosition()) - glm::vec2(0, coinRide)), 0.5f);
+        driver.Wait(0.3);
+    }
+    driver.Stage(paid);
+    return true;
 }
 
 bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& what,

@@ -22,6 +22,10 @@ void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 ta
 /// Taps the door of the shop node `shop` in the town ("CarShop"), pictured
 /// as `stage`, and waits for the shop's scene; names what went wrong in
 /// `problem` ("car shop" is `what` in it) and answers false when it did not open.
+/// Pays at the till under `till` ("Shop/TillPanel/Till") with the purse's
+/// coins, one into each place of the drawer that the price opens; `paid` is
+/// pictured once they are in. False with `problem` when a slot is missing.
+bool PayWithPurse(Driver& driver, const std::string& till, const std::string& paid, std::string& problem);
 bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& what,
                     const std::string& stage, std::string& problem);
 
