@@ -10,9 +10,9 @@
 #include "town/creations/BrickHouse.h"
 #include "town/creations/CustomerHairstyle.h"
 #include "town/creations/Pizza.h"
+#include "town/creations/PlantedTree.h"
 #include "town/props/Flagwire.h"
 #include "town/props/Fountain.h"
-#include "town/creations/PlantedTree.h"
 #include "town/props/Lighthouse.h"
 #include "town/props/PalmTree.h"
 #include "town/props/Parasol.h"
@@ -86,7 +86,6 @@ void RegisterTownTypes() {
     Types::Register<PostOfficeMap>("PostOfficeMap");
     Types::Register<Pizza>("Pizza");
     Types::Register<CustomerHairstyle>("CustomerHairstyle");
-    Types::Register<Hairdryer>("Hairdryer");
     Types::Register<PlantedTree>("PlantedTree");
     Types::Register<CarBase>("CarBase");
     Types::Register<Car>("Car");

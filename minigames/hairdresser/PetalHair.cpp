@@ -127,10 +127,6 @@ void PetalHair::PlaceOnDropSpot(Droparea& area) {
     hoverOverDroparea = Ref<Droparea>(area);
 }
 
-void PetalHair::ReturnToSpawnPoint() {
-    DropareaPiece::ReturnToSpawnPoint();
-}
-
 void PetalHair::PlacedOnStage() {
     PetalsSpawnspot* stack = spawnPlace.Get();
     if (!stack) {

@@ -66,7 +66,6 @@ protected:
     void OnDragging(Engine::PointerEventData& data) override;
     void OnDragEnded(Engine::PointerEventData& data) override;
     void PlaceOnDropSpot(Droparea& area) override;
-    void ReturnToSpawnPoint() override;
 
 private:
     /// Turns the petal so that its up points away from the head.

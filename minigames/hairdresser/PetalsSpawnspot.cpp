@@ -34,6 +34,8 @@ void PetalsSpawnspot::ReturnPiece(DraggableObject& piece) {
     if (IsManuallyChangingZRotation()) {
         petal->BackToSpawnPoint(GetObjectPlacedZRotation());
     } else {
+        // A stack that keeps no turn of its own still takes a refused petal
+        // back upright and at rest, not tilted as it was let go.
         petal->GetNode().SetLocalRotation(glm::quat(1, 0, 0, 0));
         petal->ScaleDown();
     }
