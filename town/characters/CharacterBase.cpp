@@ -6,6 +6,8 @@
 #include "save/DataManager.h"
 #include "town/stickers/StickerObject.h"
 
+#include <algorithm>
+
 namespace Tolvo::Map {
 
 using namespace Engine;
@@ -99,10 +101,15 @@ bool CharacterBase::IsWaterHit() {
 }
 
 bool CharacterBase::CheckIfOverDropspot() {
+    return ProbeSpotOf(
+        {SpotKind::BeachTowel, SpotKind::TicketOffice, SpotKind::HouseDoorspot, SpotKind::Hairdryer});
+}
+
+bool CharacterBase::ProbeSpotOf(std::initializer_list<SpotKind> kinds) {
     glm::vec3 at = GetNode().WorldPosition();
     Collider* hit = Physics2D::OverlapPoint({at.x, at.y}, dropspotLayerMask);
     Dropspot* spot = hit ? hit->GetNode().GetComponent<Dropspot>() : nullptr;
-    if (!spot || spot->Kind() == SpotKind::Other) {
+    if (!spot || std::find(kinds.begin(), kinds.end(), spot->Kind()) == kinds.end()) {
         return false;
     }
     hoverOverDropspot = Ref<Dropspot>(*spot);

@@ -7,6 +7,7 @@
 #include "engine/audio/SoundSystem.h"
 #include "town/objects/Dropspot.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace Tolvo::Map {
@@ -81,7 +82,11 @@ protected:
     void OnDragging(Engine::PointerEventData& eventData) override;
     void OnDragEnded(Engine::PointerEventData& eventData) override;
     bool IsWaterHit() override;
+    /// A plain character takes a beach towel, the ticket office, a door or a
+    /// hair dryer.
     bool CheckIfOverDropspot() override;
+    /// Hovers the spot under the character when it is of one of these kinds.
+    bool ProbeSpotOf(std::initializer_list<SpotKind> kinds);
     void PlaceOnDropSpot() override;
     virtual void SavePosition();
     glm::vec2 LoadPosition() const;

@@ -32,6 +32,11 @@ public:
 
 protected:
     void OnDragStarted(Engine::PointerEventData& eventData) override;
+    /// A pet also takes the hoops and windows, but not the ticket office.
+    bool CheckIfOverDropspot() override {
+        return ProbeSpotOf({SpotKind::AnimalHoopspot, SpotKind::AnimalWindowspot, SpotKind::BeachTowel,
+                            SpotKind::HouseDoorspot, SpotKind::Hairdryer});
+    }
     /// Sits in a window, or stands in a hoop, whose object then carries it.
     void PlaceOnDropSpot() override;
 
