@@ -331,8 +331,9 @@ TEST_F(PostOfficeFixture, TheHoverFaceStaysUntilTheLastOfTwoParcelsLeaves) {
 }
 
 TEST_F(PostOfficeFixture, TheLastParcelSendsTheCarOffAndStoresTheParcelForTheNextBox) {
-    const int expectedBoxes[] = {2, 5};
-    for (int visit = 0; visit < 2; ++visit) {
+    // Successive visits go round the boxes in their order, and start over.
+    const int expectedBoxes[] = {2, 5, 8, 4, 7, 3, 9, 6, 1, 2};
+    for (int visit = 0; visit < 10; ++visit) {
         Open();
         PostEveryParcel();
         EXPECT_TRUE(Duck().IsCelebrating());
@@ -358,7 +359,7 @@ TEST_F(PostOfficeFixture, TheLastParcelSendsTheCarOffAndStoresTheParcelForTheNex
         EXPECT_GT(Find("Canvas/Car")->AnchoredPosition().x, carX);
         const std::array<int, 3> picturesPerShape{2, 3, 1};
         const PostBoxPackage stored =
-            DataManager::LoadPostBoxPackage(expectedBoxes[visit], 1, picturesPerShape);
+            DataManager::LoadPostBoxPackage(expectedBoxes[visit], visit < 9 ? 1 : 2, picturesPerShape);
         EXPECT_EQ(stored.typeIndex, shape);
         EXPECT_EQ(stored.variationIndex, picture);
         EXPECT_TRUE(DataManager::IsThereNewPackage());
@@ -377,6 +378,22 @@ TEST_F(PostOfficeFixture, ZeziHeedsParcelsOnlyOnceItHasArrived) {
     EXPECT_NE(Animation(), "nod");
     EXPECT_TRUE(RunUntil([this] { return Duck().HasArrived(); }, 4));
     EXPECT_EQ(Animation(), "idle");
+}
+
+TEST_F(PostOfficeFixture, AFirstRoundSortedBeforeZeziArrivesStillLetsZeziAnswerTaps) {
+    StartCanvas(PostOffice(8));
+    Run(3.2);
+    for (PackageBase* parcel : RoundParcels()) {
+        Post(*parcel, parcel->TypeOf());
+    }
+    ASSERT_EQ(Manager().CurrentRound(), PostOfficeManager::RoundNames::Second);
+    ASSERT_FALSE(Duck().HasArrived());
+    // Its arrival cuts the cheer short, and that ends the celebration too.
+    ASSERT_TRUE(RunUntil([this] { return Duck().HasArrived(); }, 4));
+    EXPECT_FALSE(Duck().IsCelebrating());
+    Press(CentreOf("Canvas/Zezi"));
+    Release();
+    EXPECT_EQ(Animation(), "tap-happy");
 }
 
 TEST_F(PostOfficeFixture, AParcelDuringTheCelebrationCutsItShortAndTapsAreAnsweredAgain) {
