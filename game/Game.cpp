@@ -24,6 +24,7 @@
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
 #include "minigames/plantnursery/PlantNurseryTypes.h"
+#include "minigames/postoffice/PostOfficeTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -81,6 +82,7 @@ void Game::RegisterAllTypes() {
     Minigames::HouseBuilder::RegisterHouseBuilderTypes();
     Minigames::Hairdresser::RegisterHairdresserTypes();
     Minigames::PlantNursery::RegisterPlantNurseryTypes();
+    Minigames::PostOffice::RegisterPostOfficeTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
