@@ -24,6 +24,7 @@
 #include "minigames/kit/KitTypes.h"
 #include "minigames/pizzaria/PizzariaTypes.h"
 #include "minigames/plantnursery/PlantNurseryTypes.h"
+#include "minigames/theater/TheaterTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -81,6 +82,7 @@ void Game::RegisterAllTypes() {
     Minigames::HouseBuilder::RegisterHouseBuilderTypes();
     Minigames::Hairdresser::RegisterHairdresserTypes();
     Minigames::PlantNursery::RegisterPlantNurseryTypes();
+    Minigames::Theater::RegisterTheaterTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
