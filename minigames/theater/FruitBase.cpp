@@ -74,13 +74,11 @@ void FruitBase::PlaceOnDropSpot() {
     if (!spot) {
         return;
     }
-    isOnDropspot = true;
-    if (spot->IsChangingPivot()) {
-        SetPivotPoint(spot->GetObjectPlacedPivot());
-    }
+    // The kit puts it on the place at the drop position; the right actor
+    // stays the place's own, drawn behind, a wrong one stands in front.
+    DropspotPiece::PlaceOnDropSpot();
     if (auto* place = dynamic_cast<FruitStagespot*>(spot)) {
         if (place->IsCorrectPiecePlaced()) {
-            SetParent(place->GetNode());
             SetAsFirstSybling();
             SetPlacedWrong(false);
         } else {
@@ -93,9 +91,6 @@ void FruitBase::PlaceOnDropSpot() {
     } else {
         Log::Error("Not FruitStagespot " + GetNode().Name());
     }
-    glm::vec2 at = spot->GetDropspotPosition();
-    SetWorldPosition({at.x, at.y, 0}, 0);
-    spot->DraggableExitingHover(*this);
     SetObjectStanding(true);
     ShowShadow(true);
 }
