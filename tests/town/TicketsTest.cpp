@@ -1,10 +1,12 @@
 // The tickets of the town's theater on their row of holders: the nearest
 // free holder takes a ticket brought to a taken one, a full row takes none,
-// a ticket moved away by a story frees its holder, and the parasol keeps
-// its state.
+// a ticket moved away by a story frees its holder, the parasol keeps
+// its state and the screen plays a new show once by itself.
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/video/VideoPlayer.h"
 #include "tests/town/TownFixture.h"
+#include "town/theater/TheaterPlayer.h"
 #include "town/theater/Ticket.h"
 #include "town/theater/TicketHolderspot.h"
 
@@ -123,6 +125,45 @@ TEST_F(Tickets, TheParasolClosesOnATapAndStaysClosedAfterARestart) {
     EXPECT_EQ(shown(), "logo/sky");
     Slide(0, parasol, parasol, 0);
     EXPECT_EQ(shown(), "logo/glow");
+}
+
+}  // namespace Tolvo
+
+namespace Tolvo {
+
+class TheaterScreen : public Tickets {
+protected:
+    void SetUp() override {
+        Frame::animators = {[] { VideoPlayer::UpdateAll(); }};
+        Tickets::SetUp();
+    }
+    void TearDown() override {
+        Tickets::TearDown();
+        Frame::animators.clear();
+    }
+    Map::TheaterPlayer& Screen() { return *At("Screen").GetComponent<Map::TheaterPlayer>(); }
+    void TapScreen() {
+        glm::vec2 screen = ScreenOf({2, -0.5f});
+        Slide(0, screen, screen, 0);
+    }
+};
+
+TEST_F(TheaterScreen, ANewShowPlaysOnceByItselfAndAfterARestartOnlyOnATap) {
+    EXPECT_FALSE(Screen().IsShowPlaying()) << "nothing staged yet";
+    DataManager::SaveTheaterRound(TheaterRoundsNames::Space);
+    DataManager::ToggleShowingFirstTime(true);
+    Restart("Theater");
+    EXPECT_TRUE(Screen().IsShowPlaying());
+    EXPECT_TRUE(At("Screen").GetComponent<SpriteRenderer>()->Enabled());
+    EXPECT_FALSE(DataManager::IsSceneShowingFirstTime());
+    Run(12);
+    EXPECT_FALSE(Screen().IsShowPlaying());
+
+    Restart("Theater");
+    Run(0.5);
+    EXPECT_FALSE(Screen().IsShowPlaying());
+    TapScreen();
+    EXPECT_TRUE(Screen().IsShowPlaying());
 }
 
 }  // namespace Tolvo
