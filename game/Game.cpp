@@ -25,6 +25,7 @@
 #include "minigames/pizzaria/PizzariaTypes.h"
 #include "minigames/plantnursery/PlantNurseryTypes.h"
 #include "minigames/postoffice/PostOfficeTypes.h"
+#include "minigames/theater/TheaterTypes.h"
 #include "save/DataManager.h"
 #include "town/TownTypes.h"
 
@@ -83,6 +84,7 @@ void Game::RegisterAllTypes() {
     Minigames::Hairdresser::RegisterHairdresserTypes();
     Minigames::PlantNursery::RegisterPlantNurseryTypes();
     Minigames::PostOffice::RegisterPostOfficeTypes();
+    Minigames::Theater::RegisterTheaterTypes();
 }
 
 void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {

@@ -25,12 +25,19 @@
 #include "town/shops/HouseMap.h"
 #include "town/shops/PizzariaMap.h"
 #include "town/shops/ShopAreas.h"
+#include "town/shops/TheaterMap.h"
 #include "town/spots/AnimalHoopspot.h"
 #include "town/spots/BeachTowel.h"
 #include "town/spots/Hairdryer.h"
 #include "town/stickers/StickerObject.h"
 #include "town/stories/StoryManager.h"
 #include "town/stories/StoryPin.h"
+#include "town/theater/TheaterParasol.h"
+#include "town/theater/TheaterPlayer.h"
+#include "town/theater/TheaterStar.h"
+#include "town/theater/Ticket.h"
+#include "town/theater/TicketHolderspot.h"
+#include "town/theater/TicketOffice.h"
 #include "town/vehicles/Boat.h"
 #include "town/vehicles/BoatShelter.h"
 #include "town/vehicles/Car.h"
@@ -109,6 +116,12 @@ void RegisterTownTypes() {
     Types::Register<Parasol>("Parasol");
     Types::Register<BeachTowel>("BeachTowel");
     Types::Register<Hairdryer>("Hairdryer");
+    Types::Register<TheaterPlayer>("TheaterPlayer");
+    Types::Register<TheaterParasol>("TheaterParasol");
+    Types::Register<TheaterStar>("TheaterStar");
+    Types::Register<Ticket>("Ticket");
+    Types::Register<TicketHolderspot>("TicketHolderspot");
+    Types::Register<TicketOffice>("TicketOffice");
     Enums::Register<BlockShape>(
         {{"Round", BlockShape::Round}, {"Trinagle", BlockShape::Trinagle}, {"Square", BlockShape::Square}});
     Types::Register<Blockarea>("Blockarea");

@@ -124,6 +124,4 @@ private:
     static inline Engine::Ref<Self> instance;
 };
 
-class TheaterMap : public ShopArea<TheaterMap, SceneNames::Theater> {};
-
 }  // namespace Tolvo::Map
