@@ -18,6 +18,7 @@
 #include "minigames/kit/CoinBase.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopFingers.h"
 #include "town/CameraMove.h"
 #include "town/creations/Animal.h"
 #include "town/shops/AnimalShopMap.h"
@@ -49,14 +50,8 @@ bool Fail(const std::string& why) {
     return false;
 }
 
-glm::vec2 WindowOf(glm::vec2 screen) {
-    return Renderer::Get()->ScreenToWindow(screen);
-}
-
-glm::vec2 CentreOf(const Node& node) {
-    auto corners = node.WorldCorners();
-    return (corners[0] + corners[2]) / 2.0f;
-}
+using ShopFingers::CentreOf;
+using ShopFingers::WindowOf;
 
 /// The screen's width in canvas units.
 float ScreenWidth() {
@@ -88,23 +83,6 @@ void PullOffShelf(Driver& driver, glm::vec2 from, glm::vec2 to) {
     }
     driver.Up(finger);
     driver.Wait(0.4);
-}
-
-bool EnterByTheDoor(Driver& driver) {
-    Node* door = driver.Find("AnimalShop/Door");
-    if (!door) {
-        return Fail("no animal shop door in the town");
-    }
-    glm::vec2 doorAt = glm::vec2(door->WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
-    driver.Wait(0.3);
-    driver.Stage("00-the-animal-shop-door");
-    driver.TapAt(
-        Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, 0.7f))));
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "AnimalShop"; }, 10)) {
-        return Fail("the animal shop did not open from its door");
-    }
-    return true;
 }
 
 AnimalSleepspot* BedOf(AnimalType type) {
@@ -421,7 +399,8 @@ bool Play(Driver& driver) {
     driver.Wait(1);
     int body = static_cast<int>(driver.Options().seed % 8);
     int pieces = static_cast<int>(driver.Options().seed % mostPieces) + 1;
-    if (!EnterByTheDoor(driver) || !PutEveryoneToBed(driver) || !BuildThePet(driver, body, pieces)) {
+    if (!ShopFingers::EnterByTheDoor(driver, "AnimalShop", "animal shop", "00-the-animal-shop-door") ||
+        !PutEveryoneToBed(driver) || !BuildThePet(driver, body, pieces)) {
         return false;
     }
     std::vector<AnimalPartType> types;

@@ -85,12 +85,6 @@ void ScrollShelf(Driver& driver, BoatPart& handle, float by) {
     driver.Wait(0.4);
 }
 
-bool EnterByTheDoor(Driver& driver) {
-    std::string problem;
-    return ShopFingers::EnterByTheDoor(driver, "BoatShop", "boat shop", "00-the-boat-shop-door", problem) ||
-           Fail(problem);
-}
-
 bool ChooseBlueprint(Driver& driver, int model) {
     BoatBlueprintsManager* blueprints = nullptr;
     auto allThere = [&] {
@@ -472,7 +466,7 @@ bool Play(Driver& driver) {
         return Fail("start in the town with --scene Map");
     }
     driver.Wait(1);
-    if (!EnterByTheDoor(driver)) {
+    if (!ShopFingers::EnterByTheDoor(driver, "BoatShop", "boat shop", "00-the-boat-shop-door")) {
         return false;
     }
     const int model = static_cast<int>(driver.Options().seed % 6);

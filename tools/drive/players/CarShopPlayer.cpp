@@ -40,12 +40,6 @@ bool IsTouchable(CarBlueprintBase& blueprint) {
     return blueprint.IsInteractive();
 }
 
-bool EnterByTheDoor(Driver& driver) {
-    std::string problem;
-    return ShopFingers::EnterByTheDoor(driver, "CarShop", "car shop", "00-the-car-shop-door", problem) ||
-           Fail(problem);
-}
-
 bool ChooseBlueprint(Driver& driver, int model) {
     CarBlueprintsManager* blueprints = nullptr;
     auto allThere = [&] {
@@ -337,7 +331,7 @@ bool Play(Driver& driver) {
         return Fail("start in the town with --scene Map");
     }
     driver.Wait(1);
-    if (!EnterByTheDoor(driver)) {
+    if (!ShopFingers::EnterByTheDoor(driver, "CarShop", "car shop", "00-the-car-shop-door")) {
         return false;
     }
     int model = static_cast<int>(driver.Options().seed % 6);

@@ -13,7 +13,7 @@
 #include "minigames/kit/MusicPlayer.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/players/ShopSteps.h"
+#include "tools/drive/players/ShopFingers.h"
 #include "town/creations/CustomerHairstyle.h"
 #include "town/shops/HairdresserMap.h"
 
@@ -71,18 +71,19 @@ bool ChooseCard(Driver& driver, HairstylePattern kind) {
     }
     glm::vec2 home = At(*cardNode);
     const float scale = CanvasScale(driver);
-    driver.DragAt(CanvasToWindow(home), CanvasToWindow(At(*holder) + glm::vec2(900, 100) * scale), 0.6f);
+    driver.DragAt(ShopFingers::WindowOf(home),
+                  ShopFingers::WindowOf(At(*holder) + glm::vec2(900, 100) * scale), 0.6f);
     driver.Wait(1);
     if (glm::length(At(*cardNode) - home) > 1) {
         return Fail("a card let go beside the holder did not go home");
     }
-    driver.DragAt(CanvasToWindow(home), CanvasToWindow(At(*holder)), 0.6f);
+    driver.DragAt(ShopFingers::WindowOf(home), ShopFingers::WindowOf(At(*holder)), 0.6f);
     driver.Wait(0.2);
     HairdresserManager* manager = HairdresserManager::Instance();
     if (!manager || manager->SelectedHairstyle() != cardNode->GetComponent<Hairstyle>()) {
         return Fail("the card laid on the holder was not chosen");
     }
-    if (!HeardStartingWith(driver, 0, "HairdresserCardPlaced")) {
+    if (!ShopFingers::HeardStartingWith(driver, 0, "HairdresserCardPlaced")) {
         return Fail("the card landed on the holder without its sound");
     }
     driver.Stage("03-card-on-holder");
@@ -113,7 +114,8 @@ PetalsSpawnspot* StackOf(PetalHairType kind) {
 void CarryPetal(Driver& driver, PetalsSpawnspot& stack, HairArea& area, float angle) {
     const float theta = glm::radians(angle + 90);
     glm::vec2 to = area.HeadCentre() + area.SnapRadius() * glm::vec2(std::cos(theta), std::sin(theta));
-    driver.DragAt(CanvasToWindow(At(stack.GetNode())), CanvasToWindow(to - glm::vec2(0, petalRide)), 0.5f);
+    driver.DragAt(ShopFingers::WindowOf(At(stack.GetNode())),
+                  ShopFingers::WindowOf(to - glm::vec2(0, petalRide)), 0.5f);
     driver.Wait(0.4);
 }
 
@@ -143,7 +145,7 @@ bool MakeAMistake(Driver& driver, HairArea& area, const std::vector<float>& angl
     if (area.NumberOfPetalsPlaced() != placed || stack->WaitingCount() != waiting) {
         return Fail("a petal that does not belong there was not sent back to its stack");
     }
-    if (!HeardStartingWith(driver, heard, "DuvevWrong")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "DuvevWrong")) {
         return Fail("Duvev did not grumble at a refused petal");
     }
     driver.Wait(0.2);
@@ -181,7 +183,7 @@ bool ShowsAsLaid(Map::CustomerHairstyle& customer, const std::vector<Laid>& laid
         }
         glm::vec2 place = glm::vec2(petal->LocalPosition());
         if (glm::length(place - laid[i].place) > placeTolerance ||
-            AngleApart(petal->WorldAngle(), laid[i].angle) > angleTolerance) {
+            ShopFingers::AngleApart(petal->WorldAngle(), laid[i].angle) > angleTolerance) {
             return Fail("petal " + std::to_string(i + 1) + " does not lie as it lay on the head " + when);
         }
     }
@@ -201,12 +203,12 @@ bool Play(Driver& driver) {
     }
     driver.Wait(1.5);
     const int seat = DataManager::LoadHairdresserSeat(seatCount);
-    if (!EnterByTheDoor(driver, "Hairdresser", "Hairdresser/Door", "Hairdresser", "01-town-hairdresser")) {
+    if (!ShopFingers::EnterByTheDoor(driver, "Hairdresser", "hairdresser", "01-town-hairdresser")) {
         return false;
     }
     driver.Wait(2.5);
     driver.Stage("02-cards");
-    if (!HeardStartingWith(driver, 0, "HairdresserCardsIn")) {
+    if (!ShopFingers::HeardStartingWith(driver, 0, "HairdresserCardsIn")) {
         return Fail("the cards slid in without their sound");
     }
     // The radio plays its tune, and switched off again the salon's own.
@@ -224,7 +226,7 @@ bool Play(Driver& driver) {
     size_t beforeTap = driver.SoundsHeard().size();
     driver.Tap(std::string(shop) + "/Duvev");
     driver.Wait(0.5);
-    if (!HeardStartingWith(driver, beforeTap, "DuvevTouch")) {
+    if (!ShopFingers::HeardStartingWith(driver, beforeTap, "DuvevTouch")) {
         return Fail("a tap on Duvev did not make him answer");
     }
     const auto kind = static_cast<HairstylePattern>(driver.Options().seed % hairstylePatternCount);
@@ -232,7 +234,7 @@ bool Play(Driver& driver) {
         return false;
     }
     driver.Stage("05-mirror");
-    if (!HeardStartingWith(driver, 0, "HairdresserStageChange")) {
+    if (!ShopFingers::HeardStartingWith(driver, 0, "HairdresserStageChange")) {
         return Fail("the salon changed over to the mirror without its sound");
     }
     Node* glass = driver.Find(std::string(shop) + "/Mirror/Glass");
@@ -263,11 +265,11 @@ bool Play(Driver& driver) {
         }
     }
     driver.Wait(0.1);
-    if (!HeardStartingWith(driver, heard, "HairdresserPetal") ||
-        !HeardStartingWith(driver, heard, "DuvevHappy")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "HairdresserPetal") ||
+        !ShopFingers::HeardStartingWith(driver, heard, "DuvevHappy")) {
         return Fail("the petals landed without their sound or Duvev's cheer");
     }
-    if (!HeardStartingWith(driver, heard, "HairdresserDone")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "HairdresserDone")) {
         return Fail("the finished hairstyle made no sound");
     }
     driver.Wait(0.8);
@@ -293,7 +295,7 @@ bool Play(Driver& driver) {
     if (laid.size() != 2 * angles.size()) {
         return Fail("the head does not hold a petal and a twin at every angle");
     }
-    if (!PayAtTheTill(driver, "Hairdresser", shop, "10-till", "11-paid", coinRide)) {
+    if (!ShopFingers::PayAtTheTill(driver, "Hairdresser", shop, "10-till", "11-paid", coinRide)) {
         return false;
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {
@@ -319,7 +321,7 @@ bool Play(Driver& driver) {
     size_t beforeSign = driver.SoundsHeard().size();
     driver.Tap("SalonGarden/Sign/Scissors");
     driver.Wait(0.3);
-    if (!HeardStartingWith(driver, beforeSign, "TownScissors")) {
+    if (!ShopFingers::HeardStartingWith(driver, beforeSign, "TownScissors")) {
         return Fail("the scissors did not snip with their sound");
     }
     // Lifted, the customer chirps its own voice; under a hair dryer the dryer starts.
@@ -334,8 +336,8 @@ bool Play(Driver& driver) {
     driver.DragAt(toWindow(At(customer->GetNode()) + glm::vec2(0, 0.5f)),
                   toWindow(At(*dryer) + glm::vec2(0, 0.5f)), 0.8f);
     driver.Wait(0.5);
-    if (!HeardStartingWith(driver, beforeDrag, "TownCustomer") ||
-        !HeardStartingWith(driver, beforeDrag, "TownHairDryer")) {
+    if (!ShopFingers::HeardStartingWith(driver, beforeDrag, "TownCustomer") ||
+        !ShopFingers::HeardStartingWith(driver, beforeDrag, "TownHairDryer")) {
         return Fail("the customer under the hair dryer did not chirp or start it");
     }
     driver.Stage("13-under-the-dryer");

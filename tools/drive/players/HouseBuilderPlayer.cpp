@@ -15,7 +15,7 @@
 #include "minigames/kit/Wallet.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/players/ShopPlaying.h"
+#include "tools/drive/players/ShopFingers.h"
 #include "town/MapManager.h"
 #include "town/creations/BrickHouse.h"
 #include "town/shops/HouseBuilderMap.h"
@@ -71,10 +71,10 @@ bool ChooseCard(Driver& driver, BuildingDifficulty choice) {
     Building& chosen = *cards->Buildings()[static_cast<std::size_t>(choice)];
     // A mistake: the card let go beside the holder goes back to its place,
     // at rest, and the cards pulse no more.
-    glm::vec2 home = CentreOf(chosen.GetNode());
-    driver.DragAt(WindowOf(home), WindowOf(home + glm::vec2(0, 260)), 0.6f);
+    glm::vec2 home = ShopFingers::CentreOf(chosen.GetNode());
+    driver.DragAt(ShopFingers::WindowOf(home), ShopFingers::WindowOf(home + glm::vec2(0, 260)), 0.6f);
     driver.Wait(1.2);
-    if (glm::length(CentreOf(chosen.GetNode()) - home) > 2 || cards->IsPulsing() ||
+    if (glm::length(ShopFingers::CentreOf(chosen.GetNode()) - home) > 2 || cards->IsPulsing() ||
         std::abs(chosen.GetNode().LocalScale().x - 0.5f) > 0.01f) {
         return Fail("a card let go beside the holder did not go back to rest");
     }
@@ -83,7 +83,8 @@ bool ChooseCard(Driver& driver, BuildingDifficulty choice) {
     std::vector<std::string> songs;
     int listener =
         SoundSystem::Main().AddSongListener([&](std::string_view song) { songs.emplace_back(song); });
-    driver.DragAt(WindowOf(CentreOf(chosen.GetNode())), WindowOf(CentreOf(holder->GetNode())), 0.7f);
+    driver.DragAt(ShopFingers::WindowOf(ShopFingers::CentreOf(chosen.GetNode())),
+                  ShopFingers::WindowOf(ShopFingers::CentreOf(holder->GetNode())), 0.7f);
     driver.Wait(0.4);
     SoundSystem::Main().RemoveSongListener(listener);
     if (std::find(songs.begin(), songs.end(), "Building") == songs.end()) {
@@ -133,9 +134,9 @@ void ScrollTrain(Driver& driver, float by) {
             if (!block || !block->GetNode().ActiveInHierarchy()) {
                 continue;
             }
-            glm::vec2 at = CentreOf(block->GetNode());
+            glm::vec2 at = ShopFingers::CentreOf(block->GetNode());
             if (std::abs(FromMiddle(at)) < ScreenWidth() / 4) {
-                driver.DragAt(WindowOf(at), WindowOf(at + glm::vec2(by, 0)), 0.8f);
+                driver.DragAt(ShopFingers::WindowOf(at), ShopFingers::WindowOf(at + glm::vec2(by, 0)), 0.8f);
                 driver.Wait(0.4);
                 return;
             }
@@ -151,12 +152,12 @@ HouseBlock* FindBlock(Driver& driver, BuildingBlockGroup group) {
         HouseBlock* nearest = nullptr;
         for (const auto& link : blocks->AllSpawnspots()) {
             if (HouseBlock* block = TopBlock(*link, group)) {
-                glm::vec2 at = CentreOf(block->GetNode());
+                glm::vec2 at = ShopFingers::CentreOf(block->GetNode());
                 if (IsOnScreen(at)) {
                     return block;
                 }
-                if (!nearest ||
-                    std::abs(FromMiddle(at)) < std::abs(FromMiddle(CentreOf(nearest->GetNode())))) {
+                if (!nearest || std::abs(FromMiddle(at)) <
+                                    std::abs(FromMiddle(ShopFingers::CentreOf(nearest->GetNode())))) {
                     nearest = block;
                 }
             }
@@ -164,7 +165,7 @@ HouseBlock* FindBlock(Driver& driver, BuildingBlockGroup group) {
         if (!nearest) {
             return nullptr;
         }
-        float x = FromMiddle(CentreOf(nearest->GetNode()));
+        float x = FromMiddle(ShopFingers::CentreOf(nearest->GetNode()));
         ScrollTrain(driver, std::clamp(-x, -700.0f, 700.0f));
     }
     return nullptr;
@@ -176,7 +177,7 @@ void DropBlock(Driver& driver, HouseBlock& block, glm::vec2 target) {
     // Pressed near its top, so that the finger leaves it upwards at once.
     auto corners = block.GetNode().WorldCorners();
     glm::vec2 from{(corners[0].x + corners[2].x) / 2, std::max(corners[0].y, corners[2].y) - 40};
-    driver.DragAt(WindowOf(from), WindowOf(target), 0.8f);
+    driver.DragAt(ShopFingers::WindowOf(from), ShopFingers::WindowOf(target), 0.8f);
     driver.Wait(0.3);
 }
 
@@ -306,9 +307,10 @@ bool Pay(Driver& driver) {
         if (!piece || !place || !purse) {
             return Fail("the till has no coin to pay with");
         }
-        glm::vec2 to =
-            CentreOf(*place) - glm::vec2(0, piece->DragPositionYOffset() + piece->RaycastMovementY());
-        driver.DragAt(WindowOf(CentreOf(piece->GetNode())), WindowOf(to), 0.6f);
+        glm::vec2 to = ShopFingers::CentreOf(*place) -
+                       glm::vec2(0, piece->DragPositionYOffset() + piece->RaycastMovementY());
+        driver.DragAt(ShopFingers::WindowOf(ShopFingers::CentreOf(piece->GetNode())),
+                      ShopFingers::WindowOf(to), 0.6f);
         driver.Wait(0.4);
     }
     driver.Stage("09-paid");
@@ -371,7 +373,7 @@ bool Play(Driver& driver) {
         return Fail("start in the town with --scene Map");
     }
     driver.Wait(1);
-    if (!EnterByTheDoor(driver, "HouseBuilder/Door", "HouseBuilder", "00-the-house-builder-door")) {
+    if (!ShopFingers::EnterByTheDoor(driver, "HouseBuilder", "house builder", "00-the-house-builder-door")) {
         return false;
     }
     auto choice = static_cast<BuildingDifficulty>(driver.Options().seed % buildingDifficultyCount);
@@ -391,7 +393,7 @@ bool Play(Driver& driver) {
           "VazozHappy", "VazozWrong", "VazozTouch", "TillBell", "CoinClink"}) {
         sounds.emplace_back(sound);
     }
-    if (auto unheard = UnheardSound(driver, sounds)) {
+    if (auto unheard = ShopFingers::UnheardSound(driver, sounds)) {
         return Fail("the sound " + *unheard + " was never heard");
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15)) {

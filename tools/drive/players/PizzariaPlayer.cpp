@@ -12,7 +12,7 @@
 #include "minigames/pizzaria/RecipesManager.h"
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
-#include "tools/drive/players/ShopSteps.h"
+#include "tools/drive/players/ShopFingers.h"
 #include "town/creations/Pizza.h"
 #include "town/shops/PizzariaMap.h"
 
@@ -61,18 +61,19 @@ bool ChooseCard(Driver& driver, RecipeOrder kind) {
         return Fail("no cards or no holder");
     }
     glm::vec2 home = At(*cardNode);
-    driver.DragAt(CanvasToWindow(home), CanvasToWindow(At(*holder) + glm::vec2(700, 150)), 0.6f);
+    driver.DragAt(ShopFingers::WindowOf(home), ShopFingers::WindowOf(At(*holder) + glm::vec2(700, 150)),
+                  0.6f);
     driver.Wait(1);
     if (glm::length(At(*cardNode) - home) > 1) {
         return Fail("a card let go beside the holder did not go home");
     }
-    driver.DragAt(CanvasToWindow(home), CanvasToWindow(At(*holder)), 0.6f);
+    driver.DragAt(ShopFingers::WindowOf(home), ShopFingers::WindowOf(At(*holder)), 0.6f);
     driver.Wait(0.2);
     auto& recipes = *driver.Find(std::string(shop) + "/Recipes")->GetComponent<RecipesManager>();
     if (recipes.SelectedRecipe() != cardNode->GetComponent<Recipe>()) {
         return Fail("the card laid on the holder was not chosen");
     }
-    if (!HeardStartingWith(driver, 0, "PizzariaChooseCard")) {
+    if (!ShopFingers::HeardStartingWith(driver, 0, "PizzariaChooseCard")) {
         return Fail("the card landed on the holder without its sound");
     }
     driver.Stage("03-card-on-holder");
@@ -94,7 +95,8 @@ IngredientSpawnspot* Stack(Driver& driver, PizzaIngredientType type) {
 /// Carries the top topping of a stack to a place on the canvas.
 void CarryTopping(Driver& driver, PizzaIngredientType type, glm::vec2 to) {
     IngredientSpawnspot* stack = Stack(driver, type);
-    driver.DragAt(CanvasToWindow(At(stack->GetNode())), CanvasToWindow(to - glm::vec2(0, toppingRide)), 0.5f);
+    driver.DragAt(ShopFingers::WindowOf(At(stack->GetNode())),
+                  ShopFingers::WindowOf(to - glm::vec2(0, toppingRide)), 0.5f);
     driver.Wait(0.4);
 }
 
@@ -115,7 +117,7 @@ bool MakeAMistake(Driver& driver, RecipesManager& recipes) {
         if (Slice(driver, 2)->IsPiecePlaced() || Stack(driver, wrong)->WaitingCount() != waiting) {
             return Fail("a topping the order does not want was not sent home");
         }
-        if (!HeardStartingWith(driver, heard, "RaduWrong")) {
+        if (!ShopFingers::HeardStartingWith(driver, heard, "RaduWrong")) {
             return Fail("Radu was not puzzled by a wrong topping");
         }
         driver.Wait(0.2);
@@ -166,7 +168,7 @@ bool ShowsAsLaid(Map::Pizza& pizza, const std::vector<Laid>& laid, const std::st
         }
         glm::vec2 place = glm::vec2(topping->LocalPosition());
         if (glm::length(place - laid[i].place) > placeTolerance ||
-            AngleApart(topping->LocalEulerAngles().z, laid[i].angle) > angleTolerance) {
+            ShopFingers::AngleApart(topping->LocalEulerAngles().z, laid[i].angle) > angleTolerance) {
             return Fail("topping " + std::to_string(i + 1) + " does not lie as it lay on the pizza " + when);
         }
     }
@@ -187,12 +189,12 @@ bool Play(Driver& driver) {
     }
     driver.Wait(1.5);
     size_t heard = driver.SoundsHeard().size();
-    if (!EnterByTheDoor(driver, "Pizzaria", "Pizzaria/Door", "Pizzaria", "01-town-pizzeria")) {
+    if (!ShopFingers::EnterByTheDoor(driver, "Pizzaria", "pizzeria", "01-town-pizzeria")) {
         return false;
     }
     driver.Wait(2.5);
     driver.Stage("02-cards");
-    if (!HeardStartingWith(driver, heard, "RaduWelcome")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "RaduWelcome")) {
         return Fail("Radu did not greet the child");
     }
     const auto kind = static_cast<RecipeOrder>(driver.Options().seed % recipeOrderCount);
@@ -216,7 +218,7 @@ bool Play(Driver& driver) {
     size_t beforeTap = driver.SoundsHeard().size();
     driver.Tap(std::string(shop) + "/Radu");
     driver.Wait(0.5);
-    if (!HeardStartingWith(driver, beforeTap, "RaduWrong")) {
+    if (!ShopFingers::HeardStartingWith(driver, beforeTap, "RaduWrong")) {
         return Fail("a tap on Radu did not puzzle him");
     }
     for (size_t i = 1; i < toLay.size(); ++i) {
@@ -230,8 +232,8 @@ bool Play(Driver& driver) {
     }
     driver.Wait(0.1);
     driver.Stage("07-flour-puffs");
-    if (!HeardStartingWith(driver, heard, "PizzariaToppingPlaced") ||
-        !HeardStartingWith(driver, heard, "RaduHappy")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "PizzariaToppingPlaced") ||
+        !ShopFingers::HeardStartingWith(driver, heard, "RaduHappy")) {
         return Fail("the toppings landed without their notes or Radu's cheer");
     }
     driver.Wait(1.2);
@@ -241,7 +243,7 @@ bool Play(Driver& driver) {
     }
     driver.Wait(0.3);
     driver.Stage("08b-celebration");
-    if (!manager.IsFreeOrder() && !HeardStartingWith(driver, heard, "PizzariaDone")) {
+    if (!manager.IsFreeOrder() && !ShopFingers::HeardStartingWith(driver, heard, "PizzariaDone")) {
         return Fail("the finished order was not celebrated");
     }
     driver.Wait(3);
@@ -256,7 +258,7 @@ bool Play(Driver& driver) {
     if (laid.size() != 9) {
         return Fail("the pizza does not hold nine toppings");
     }
-    if (!PayAtTheTill(driver, "Pizzaria", shop, "09-till", "10-paid", coinRide)) {
+    if (!ShopFingers::PayAtTheTill(driver, "Pizzaria", shop, "09-till", "10-paid", coinRide)) {
         return false;
     }
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {
@@ -284,7 +286,7 @@ bool Play(Driver& driver) {
     driver.Wait(0.2);
     driver.Tap("PizzaSign");
     driver.Wait(0.3);
-    if (!HeardStartingWith(driver, beforeSign, "TownNumberShake")) {
+    if (!ShopFingers::HeardStartingWith(driver, beforeSign, "TownNumberShake")) {
         return Fail("the pizza sign did not wobble with its sound");
     }
     driver.Stage("12-pizza-sign-wobbles");

@@ -46,18 +46,8 @@ std::string Path(const std::string& rest) {
     return std::string(shop) + "/" + rest;
 }
 
-bool HeardStartingWith(const Driver& driver, size_t from, const std::string& prefix) {
-    const auto& heard = driver.SoundsHeard();
-    return std::any_of(heard.begin() + static_cast<long>(from), heard.end(),
-                       [&](const std::string& name) { return name.rfind(prefix, 0) == 0; });
-}
-
 bool Enter(Driver& driver, const std::string& stage) {
-    std::string problem;
-    if (!ShopFingers::EnterByTheDoor(driver, "PlantNursery", "plant nursery", stage, problem)) {
-        return Fail(problem);
-    }
-    return true;
+    return ShopFingers::EnterByTheDoor(driver, "PlantNursery", "plant nursery", stage);
 }
 
 Handle* TheHandle(Driver& driver) {
@@ -75,7 +65,7 @@ bool PullHandle(Driver& driver, const std::string& what) {
     size_t heard = driver.SoundsHeard().size();
     glm::vec2 at = CentreOf(handle->GetNode());
     driver.DragAt(WindowOf(at), WindowOf(at - glm::vec2(0, pullDistance)), 0.6f);
-    if (!HeardStartingWith(driver, heard, "NurseryPullHandle")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "NurseryPullHandle")) {
         return Fail("the handle was pulled for " + what + " without its sound");
     }
     driver.Wait(2.3);
@@ -126,8 +116,8 @@ bool ChooseTree(Driver& driver, int spot) {
     if (PlantNurseryManager::Instance()->SelectedTree() != tree) {
         return Fail("the tree laid on the cart was not taken");
     }
-    if (!HeardStartingWith(driver, heard, "NurseryPlaceTree") ||
-        !HeardStartingWith(driver, heard, "DazevHappy")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "NurseryPlaceTree") ||
+        !ShopFingers::HeardStartingWith(driver, heard, "DazevHappy")) {
         return Fail("the tree on the cart was not cheered");
     }
     driver.Stage("05-tree-on-cart");
@@ -203,7 +193,7 @@ bool Decorate(Driver& driver, std::vector<PastaType>& hung) {
             driver.Stage("12-half-a-crown");
         }
     }
-    if (!HeardStartingWith(driver, heard, "NurseryPlacePasta")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "NurseryPlacePasta")) {
         return Fail("the pasta landed without its sound");
     }
     driver.Wait(0.4);
@@ -280,14 +270,14 @@ bool Play(Driver& driver) {
     }
     driver.Wait(3);
     driver.Stage("02-rerediro-walked-in");
-    if (!HeardStartingWith(driver, heard, "DazevWalksIn")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "DazevWalksIn")) {
         return Fail("ReredIro walked in without his sound");
     }
     // A tap on ReredIro, and the radio on and off again.
     size_t beforeTap = driver.SoundsHeard().size();
     driver.Tap(Path("ReredIro"));
     driver.Wait(0.3);
-    if (!HeardStartingWith(driver, beforeTap, "TappingDazev")) {
+    if (!ShopFingers::HeardStartingWith(driver, beforeTap, "TappingDazev")) {
         return Fail("a tap on ReredIro made no sound");
     }
     driver.Tap(Path("Radio/Button"));
@@ -301,7 +291,7 @@ bool Play(Driver& driver) {
     driver.Stage("02b-radio-on");
     driver.Tap(Path("Radio/Button"));
     driver.Wait(2);
-    if (!HeardStartingWith(driver, heard, "DazevIdling")) {
+    if (!ShopFingers::HeardStartingWith(driver, heard, "DazevIdling")) {
         return Fail("ReredIro idled without his sound");
     }
     if (!ChooseTree(driver, seed % treesOnShelf)) {
@@ -324,7 +314,7 @@ bool Play(Driver& driver) {
     for (const char* group : {"DazevWalksIn", "DazevWalksOutAndBack", "DazevWalksOut", "TappingDazev",
                               "DazevHappy", "DazevIdling", "NurseryPullHandle", "NurseryPlaceTree",
                               "NurseryPlaceBags", "NurseryPlacePasta", "NurseryCrownDone"}) {
-        if (!HeardStartingWith(driver, heard, group)) {
+        if (!ShopFingers::HeardStartingWith(driver, heard, group)) {
             return Fail(std::string("the visit went by without the sound ") + group);
         }
     }

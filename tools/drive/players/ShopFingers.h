@@ -1,7 +1,8 @@
 #pragma once
 // What the shops' players do alike with their fingers: find a node's middle
 // and a canvas point on the window, carry a piece to a place, and open a
-// shop from its door in the town.
+// shop from its door in the town, pay at the till, and tell which sounds
+// were heard.
 
 #include "engine/scene/Node.h"
 #include "minigames/kit/DraggableObject.h"
@@ -9,7 +10,10 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Tolvo::Drive::ShopFingers {
 
@@ -20,13 +24,26 @@ glm::vec2 CentreOf(const Engine::Node& node);
 /// it (held above the finger) meets `target`.
 void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 target);
 /// Taps the door of the shop node `shop` in the town ("CarShop"), pictured
-/// as `stage`, and waits for the shop's scene; names what went wrong in
-/// `problem` ("car shop" is `what` in it) and answers false when it did not open.
+/// as `stage`, and waits for the shop's scene; says what went wrong ("car
+/// shop" is `what` in it) and answers false when it did not open.
 /// Pays at the till under `till` ("Shop/TillPanel/Till") with the purse's
 /// coins, one into each place of the drawer that the price opens; `paid` is
 /// pictured once they are in. False with `problem` when a slot is missing.
 bool PayWithPurse(Driver& driver, const std::string& till, const std::string& paid, std::string& problem);
 bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& what,
-                    const std::string& stage, std::string& problem);
+                    const std::string& stage);
+/// Taps the till's badge of a shop canvas and pays with the purse's coins,
+/// one into each open place of the drawer, picturing the open till and the
+/// paid one; true when the coins and the bell were heard. `who` starts each
+/// failure's line.
+bool PayAtTheTill(Driver& driver, const std::string& who, const std::string& shop,
+                  const std::string& tillStage, const std::string& paidStage, float coinRide);
+/// Whether a sound whose group starts with the prefix was heard since the
+/// driver had heard `from` sounds.
+bool HeardStartingWith(const Driver& driver, std::size_t from, const std::string& prefix);
+/// The first of the sound groups that was never heard, if any.
+std::optional<std::string> UnheardSound(const Driver& driver, const std::vector<std::string>& groups);
+/// The smaller angle between two, in degrees.
+float AngleApart(float a, float b);
 
 }  // namespace Tolvo::Drive::ShopFingers
