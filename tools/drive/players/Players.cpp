@@ -1,5 +1,6 @@
 #include "tools/drive/players/Players.h"
 
+#include "tools/drive/players/AllPlayer.h"
 #include "tools/drive/players/AnimalShopPlayer.h"
 #include "tools/drive/players/BoatShopPlayer.h"
 #include "tools/drive/players/CarShopPlayer.h"
@@ -26,6 +27,7 @@ void RegisterPlayers() {
     RegisterHouseBuilderPlayer();
     RegisterHairdresserPlayer();
     RegisterPlantNurseryPlayer();
+    RegisterAllPlayer();
 }
 
 }  // namespace Tolvo::Drive
