@@ -383,7 +383,7 @@ bool Play(Driver& driver) {
     }
     std::vector<std::string> sounds;
     if (auto* card = HouseBuilderManager::Instance()->SelectedBuilding()) {
-        std::cout << "HouseBuilder: built " << card->GetNode().Name() << "\n";
+        std::cerr << "HouseBuilder: built " << card->GetNode().Name() << "\n";
         if (card->GetBuildingDifficulty() != BuildingDifficulty::Free) {
             sounds.push_back("HouseBuilderFinished");
         }
