@@ -480,7 +480,7 @@ TEST_F(Nursery, AThreeColourTreeFillsTheThirdStackByGrowingItsPool) {
     const int places = Crown().NumberOfCrownSpots();
     EXPECT_TRUE(Stack(3).GetNode().ActiveSelf());
     EXPECT_EQ(Stack(3).SpawnedPastas().size(), static_cast<size_t>(places));
-    EXPECT_EQ(PastaPiecePooler::Instance()->PooledCount(PastaType::Pasta3A), static_cast<size_t>(places))
+    EXPECT_EQ(PastaPiecePooler::Instance()->PooledCount("Pasta3A"), static_cast<size_t>(places))
         << "the pool of one grew";
     EXPECT_EQ(Problems(), "");
 }
