@@ -512,6 +512,23 @@ TEST_F(Nursery, ACarriedPastaHidesItsStackAndAnOccupiedPlaceSendsItBack) {
     EXPECT_EQ(Problems(), "");
 }
 
+TEST_F(Nursery, APastaMovedToAnotherPlaceLeavesTheFirstEmptyWithItsLastKind) {
+    Open();
+    BringBags(CrownPattern::TwoColors);
+    Decorate();
+    HangPasta(2, 0);
+    auto& first = *Crown().AllDropspots()[0];
+    auto& second = *Crown().AllDropspots()[1];
+    PastaBase* moved = dynamic_cast<PastaBase*>(first.PlacedPiece());
+    ASSERT_NE(moved, nullptr);
+    Drag(WorldOf(*moved), WorldOf(second) - pastaRide);
+    EXPECT_FALSE(first.IsPiecePlaced());
+    EXPECT_EQ(first.TypeOfPasta(), PastaType::Pasta4B) << "the place keeps the kind it last held";
+    EXPECT_EQ(second.PlacedPiece(), moved);
+    EXPECT_FALSE(Crown().AreAllSpotsTaken());
+    EXPECT_EQ(Problems(), "");
+}
+
 TEST_F(Nursery, AFullCrownCelebratesAndThePaymentSavesItsPastaOnce) {
     Open();
     BringBags(CrownPattern::TwoColors);
