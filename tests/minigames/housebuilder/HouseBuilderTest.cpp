@@ -6,9 +6,17 @@
 #include "app/EventManager.h"
 #include "engine/motion/SkeletonPlayer.h"
 #include "engine/scene/Node.h"
-#include "minigames/housebuilder/BlockGrid.h"
-#include "minigames/housebuilder/Buildings.h"
-#include "minigames/housebuilder/HouseBlocks.h"
+#include "minigames/housebuilder/BlockGridArea.h"
+#include "minigames/housebuilder/Building.h"
+#include "minigames/housebuilder/BuildingFree.h"
+#include "minigames/housebuilder/BuildingHolderspot.h"
+#include "minigames/housebuilder/BuildingManager.h"
+#include "minigames/housebuilder/BuildingSilhouette.h"
+#include "minigames/housebuilder/BuildingSpawnspot.h"
+#include "minigames/housebuilder/HouseBlock.h"
+#include "minigames/housebuilder/HouseBlockGridspot.h"
+#include "minigames/housebuilder/HouseBlockSpawnspot.h"
+#include "minigames/housebuilder/HouseBlocksManager.h"
 #include "minigames/housebuilder/HouseBuilderManager.h"
 #include "minigames/housebuilder/HouseBuilderTypes.h"
 #include "minigames/housebuilder/Vazoz.h"
@@ -113,6 +121,7 @@ std::string ShopNodes() {
         active: false
         children: [{name: Button, size: [100, 100], Image: {}, Button: {interactable: false}}]
       - {name: Till, active: false}
+      - {name: Music, ShopMusic: {playlist: HouseBuilderMusic}}
       - name: Conductor
         HouseBuilderManager:
           vazoz: Canvas/Vazoz
