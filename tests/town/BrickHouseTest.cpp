@@ -2,7 +2,8 @@
 // real template: a new one comes out at its shop with every block where it
 // was put, each pressed by a collider of its own shape, a shown one stands
 // where it was left, and a record that does not hold a place for each block
-// shows the bare house and a message, and the next house is made as usual.
+// shows the bare house and a message (one with no blocks the bare house
+// alone), and the next house is made as usual.
 
 #include "app/AppTypes.h"
 #include "engine/core/Log.h"
@@ -181,19 +182,20 @@ TEST_F(BrickHouses, ANewHouseComesOutAtItsShopWithEveryBlockWhereItWasPutEachPre
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-TEST_F(BrickHouses, ARecordWithoutAPlaceForEachBlockShowsTheBareHouseAndTheNextIsMadeAsUsual) {
+TEST_F(BrickHouses, ARecordWithoutAPlaceForEachBlockOrWithNoneShowsTheBareHouseAndTheNextIsMadeAsUsual) {
     Make({HouseBlockType::Type1, HouseBlockType::Type7}, {{0, 1}});
     Make({HouseBlockType::Type12}, {{0, 1}, {1, 1}});
+    Make({}, {});
     Make({HouseBlockType::Type28}, {{0.4f, 0}});
     Open();
-    ASSERT_EQ(Map::HouseBuilderMap::Instance()->HousesMade().size(), 3u);
-    for (size_t mismatched : {0u, 1u}) {
+    ASSERT_EQ(Map::HouseBuilderMap::Instance()->HousesMade().size(), 4u);
+    for (size_t mismatched : {0u, 1u, 2u}) {
         Map::BrickHouse& house = HouseMade(mismatched);
         EXPECT_EQ(Block(house, 1), nullptr) << mismatched;
         EXPECT_FALSE(house.GetNode().FindChild("Blocks/Block")->ActiveSelf());
         EXPECT_TRUE(house.Record()->hasSpawned()) << "the bare house still stands in the town";
     }
-    Node* made = Block(HouseMade(2), 1);
+    Node* made = Block(HouseMade(3), 1);
     ASSERT_NE(made, nullptr) << "the next house is made as usual";
     EXPECT_NE(made->GetComponent<PolygonCollider2D>(), nullptr);
     EXPECT_EQ(std::count(infos.begin(), infos.end(),

@@ -115,7 +115,8 @@ std::string ShopNodes() {
         size: [300, 400]
         SkeletonGraphic: {character: cast/vazoz, animation: idle}
         Vazoz: {idleAnimation: idle, touchAnimation: tap-happy, happyAnimations: [cheer], wrongAnimation: puzzled,
-                happyEndAnimations: [tap-jump, dance], VazozHappy: VazozHappy, VazozWrong: VazozWrong, voiceBus: Voices}
+                happyEndAnimations: [tap-jump, dance], VazozHappy: VazozHappy, VazozWrong: VazozWrong,
+                VazozTouch: VazozTouch, voiceBus: Voices}
       - name: TillButton
         at: [700, -200]
         active: false
@@ -355,6 +356,26 @@ TEST_F(HouseBuilderGrid, VazozCheersOnceThePlacementSoundIsOverAndAFrownDropsAWa
         },
         6));
     EXPECT_FALSE(cheered) << "the cheer that waited never comes";
+}
+
+TEST_F(HouseBuilderGrid, ASecondTapRestartsVazozsTapFromItsBeginningAndHeSettlesIntoHisIdle) {
+    int touched = 0;
+    int listener = sound.AddStartListener(
+        [&](std::string_view group, std::string_view) { touched += group == "VazozTouch" ? 1 : 0; });
+    auto& player = Get<SkeletonPlayer>("Canvas/Vazoz");
+    glm::vec2 at = CentreOf("Canvas/Vazoz");
+    Press(at);
+    Release();
+    ASSERT_EQ(player.CurrentName(), "tap-happy");
+    std::uint64_t first = player.Current().Id();
+    Run(0.2);
+    Press(at);
+    Release();
+    EXPECT_EQ(player.CurrentName(), "tap-happy");
+    EXPECT_NE(player.Current().Id(), first) << "the tap plays again from its beginning";
+    EXPECT_EQ(touched, 2);
+    EXPECT_TRUE(RunUntil([&] { return Playing() == "idle"; }, 6));
+    sound.RemoveStartListener(listener);
 }
 
 }  // namespace Tolvo::Tests
