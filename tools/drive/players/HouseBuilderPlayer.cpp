@@ -312,18 +312,18 @@ bool Pay(Driver& driver) {
     driver.Stage("07-till-button");
     driver.Tap("Shop/TillButton/Button");
     driver.Wait(3);
-    Node* till = driver.Find("Shop/Till");
+    Node* till = driver.Find("Shop/TillPanel/Till");
     if (!till || !till->ActiveInHierarchy()) {
         return Fail("the till did not open");
     }
     auto* machine = till->GetComponent<Minigames::CashMachine>();
-    auto* purse = driver.Find("Shop/Till/Purse")->GetComponent<Minigames::Wallet>();
+    auto* purse = driver.Find("Shop/TillPanel/Till/Purse")->GetComponent<Minigames::Wallet>();
     driver.Stage("08-till");
     int price = machine->CurrentNumberPressed();
     for (int coin = 1; coin <= price; ++coin) {
-        Node* slot = driver.Find(fmt::format("Shop/Till/Purse/Slot{}", coin));
+        Node* slot = driver.Find(fmt::format("Shop/TillPanel/Till/Purse/Slot{}", coin));
         auto* piece = slot ? slot->GetComponentInChildren<Minigames::CoinBase>() : nullptr;
-        Node* place = driver.Find(fmt::format("Shop/Till/Rail/Drawer/Place{}", coin));
+        Node* place = driver.Find(fmt::format("Shop/TillPanel/Till/Rail/Drawer/Place{}", coin));
         if (!piece || !place || !purse) {
             return Fail("the till has no coin to pay with");
         }
