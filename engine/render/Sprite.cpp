@@ -5,20 +5,40 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 
 namespace Tolvo::Engine {
 namespace {
 
 struct Atlas {
-    std::vector<std::shared_ptr<Texture>> pages;
+    /// Owned one by one, so that the frames' pointers stay put.
+    std::vector<std::unique_ptr<AtlasPage>> pages;
     std::vector<std::string> names;
 };
 
 struct Registry {
     std::map<std::string, Atlas> atlases;
     std::map<std::string, Sprite, std::less<>> sprites;
+    /// Pages asked for while drawing, read one a frame.
+    std::vector<AtlasPage*> waiting;
 };
+
+/// A PNG's width and height from its header; zero when it is not a PNG.
+glm::ivec2 PngSize(const std::string& path) {
+    constexpr std::size_t headerBytes = 24;
+    unsigned char header[headerBytes] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(header), headerBytes) || header[1] != 'P' || header[2] != 'N' ||
+        header[3] != 'G') {
+        return {0, 0};
+    }
+    auto bigEndian = [&](int at) {
+        return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                                header[at + 3]);
+    };
+    return {bigEndian(16), bigEndian(20)};
+}
 
 Registry& Get() {
     static Registry registry;
@@ -26,6 +46,14 @@ Registry& Get() {
 }
 
 }  // namespace
+
+const Texture* AtlasPage::Load() {
+    if (!texture && !failed && Renderer::Get()) {
+        texture = Texture::Load(path);
+        failed = texture == nullptr;
+    }
+    return texture.get();
+}
 
 const SpriteFrame* Sprite::FrameFor(float pixelsPerUnit) const {
     if (frames.empty()) {
@@ -38,7 +66,37 @@ const SpriteFrame* Sprite::FrameFor(float pixelsPerUnit) const {
             best = &frame;
         }
     }
+    if (!best->page || best->page->IsLoaded() || best->page->failed || !Renderer::Get()) {
+        return best;
+    }
+    for (const SpriteFrame& frame : frames) {
+        if (frame.page && frame.page->IsLoaded()) {
+            auto& waiting = Get().waiting;
+            if (std::find(waiting.begin(), waiting.end(), best->page) == waiting.end()) {
+                waiting.push_back(best->page);
+            }
+            return &frame;
+        }
+    }
+    // Nothing of this picture is read yet: the sharp page is read now.
     return best;
+}
+
+bool Sprites::HasWaitingPages() {
+    return !Get().waiting.empty();
+}
+
+bool Sprites::LoadWaitingPage() {
+    auto& waiting = Get().waiting;
+    while (!waiting.empty()) {
+        AtlasPage* page = waiting.front();
+        waiting.erase(waiting.begin());
+        if (!page->IsLoaded() && !page->failed) {
+            page->Load();
+            return true;
+        }
+    }
+    return false;
 }
 
 glm::vec2 Sprite::NormalizedPivot() const {
@@ -78,8 +136,14 @@ bool Sprites::LoadAtlas(const std::string& root, const std::string& folder) {
             PageRef ref{static_cast<int>(scales.size()), static_cast<int>(atlas.pages.size()),
                         entry.at("scale").get<float>()};
             for (auto& page : entry.at("pages")) {
-                std::string path = root + "/atlas/" + page.get<std::string>();
-                atlas.pages.push_back(Renderer::Get() ? Texture::Load(path) : nullptr);
+                auto atlasPage = std::make_unique<AtlasPage>();
+                atlasPage->path = root + "/atlas/" + page.get<std::string>();
+                atlasPage->size = PngSize(atlasPage->path);
+                if (atlasPage->size.x <= 0 || atlasPage->size.y <= 0) {
+                    Log::Error("cannot read the atlas page {}", atlasPage->path);
+                    atlasPage->failed = true;
+                }
+                atlas.pages.push_back(std::move(atlasPage));
             }
             scales.push_back(ref);
         }
@@ -99,13 +163,13 @@ bool Sprites::LoadAtlas(const std::string& root, const std::string& folder) {
                 auto& rect = frames[i].at("rect");
                 SpriteFrame frame;
                 frame.scale = scales[i].scale;
-                const Texture* texture = page < static_cast<int>(atlas.pages.size())
-                                             ? atlas.pages[static_cast<size_t>(page)].get()
-                                             : nullptr;
-                frame.texture = texture;
-                if (texture) {
-                    float w = static_cast<float>(texture->Width());
-                    float h = static_cast<float>(texture->Height());
+                AtlasPage* atlasPage = page >= 0 && page < static_cast<int>(atlas.pages.size())
+                                           ? atlas.pages[static_cast<size_t>(page)].get()
+                                           : nullptr;
+                frame.page = atlasPage;
+                if (atlasPage && atlasPage->size.x > 0 && atlasPage->size.y > 0) {
+                    float w = static_cast<float>(atlasPage->size.x);
+                    float h = static_cast<float>(atlasPage->size.y);
                     frame.uvMin = {rect[0].get<float>() / w, rect[1].get<float>() / h};
                     frame.uvMax = {(rect[0].get<float>() + rect[2].get<float>()) / w,
                                    (rect[1].get<float>() + rect[3].get<float>()) / h};
@@ -134,6 +198,9 @@ void Sprites::UnloadAtlas(const std::string& folder) {
     for (auto& name : it->second.names) {
         registry.sprites.erase(name);
     }
+    for (auto& page : it->second.pages) {
+        std::erase(registry.waiting, page.get());
+    }
     registry.atlases.erase(it);
 }
 
@@ -157,6 +224,7 @@ std::vector<std::string> Sprites::LoadedAtlases() {
 
 void Sprites::Clear() {
     Get().sprites.clear();
+    Get().waiting.clear();
     Get().atlases.clear();
 }
 

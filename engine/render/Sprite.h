@@ -17,11 +17,27 @@ namespace Tolvo::Engine {
 /// Canvas units in one world unit, for sprites drawn in the town.
 constexpr float canvasUnitsPerWorldUnit = 256;
 
+/// One page of an atlas at one scale. Its picture is read from disk the first time something on it is
+/// drawn, so that a scene holds only the pages it shows at the scale it shows them.
+struct AtlasPage {
+    std::string path;
+    glm::ivec2 size{0};  // pixels, from the file's header
+    std::shared_ptr<Texture> texture;
+    bool failed = false;
+
+    bool IsLoaded() const { return texture != nullptr; }
+    /// The page's texture, read now if it was not yet; nullptr without a renderer or when it cannot be read.
+    const Texture* Load();
+};
+
 struct SpriteFrame {
-    const Texture* texture = nullptr;
+    AtlasPage* page = nullptr;
     glm::vec2 uvMin{0};  // top left
     glm::vec2 uvMax{1};  // bottom right
     float scale = 1;     // pixels per canvas unit
+
+    /// The frame's texture, its page read first if needed.
+    const Texture* PageTexture() const { return page ? page->Load() : nullptr; }
 };
 
 struct Sprite {
@@ -32,7 +48,9 @@ struct Sprite {
     bool sliced = false;
     std::vector<SpriteFrame> frames;  // largest scale first
 
-    /// The frame to draw at a number of window pixels per canvas unit.
+    /// The frame to draw at a number of window pixels per canvas unit: the smallest that stays sharp.
+    /// When its page is not read yet but another frame's is, that one is drawn meanwhile and the sharp
+    /// page is read in a later frame (Sprites::LoadWaitingPage), so a zoom does not stop the game.
     const SpriteFrame* FrameFor(float pixelsPerUnit) const;
     /// The pivot as a fraction of the size, from the lower left.
     glm::vec2 NormalizedPivot() const;
@@ -48,6 +66,9 @@ public:
     static bool IsLoaded(const std::string& folder);
     static std::vector<std::string> LoadedAtlases();
     static void Clear();
+    /// Reads one page that a drawing asked for and had to do without; true when one was read.
+    static bool LoadWaitingPage();
+    static bool HasWaitingPages();
 };
 
 /// A picture named in a setting.

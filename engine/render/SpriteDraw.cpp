@@ -31,7 +31,7 @@ Frame PickFrame(const SpriteDrawing& d) {
     if (!frame) {
         return {nullptr, {0, 0}, {1, 1}};
     }
-    return {frame->texture, frame->uvMin, frame->uvMax};
+    return {frame->PageTexture(), frame->uvMin, frame->uvMax};
 }
 
 /// Texture coordinates for a point of the rectangle given as 0..1 from the lower left.

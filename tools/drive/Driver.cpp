@@ -9,6 +9,7 @@
 #include "engine/platform/Frame.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Types.h"
@@ -237,7 +238,12 @@ bool Driver::Shot(const std::string& file) {
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
     }
+    // A picture shows everything as sharp as the game shows it a few frames on.
     Frame::Draw(false);
+    while (Sprites::HasWaitingPages()) {
+        Sprites::LoadWaitingPage();
+        Frame::Draw(false);
+    }
     return renderer->SavePng(file);
 }
 
