@@ -1,5 +1,6 @@
 #include "app/AppServices.h"
 #include "app/AppTypes.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/motion/StateMachine.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace Tolvo;
@@ -220,6 +222,12 @@ class Pets : public Town {
 protected:
     void SetUp() override {
         RegisterAppTypes();  // the saved enumerations that the pets' scene names
+        // The town's own sounds, on the silent driver.
+        ASSERT_TRUE(sound.Open());
+        sound.MakeMain();
+        sound.LoadBank("town/sounds.yaml", std::filesystem::path(TOLVO_SOURCE_DIR) / "assets");
+        sound.AddStartListener(
+            [this](std::string_view group, std::string_view) { heard.emplace_back(group); });
         Open("Pets");
         AnimalData pet;
         pet.SetNewAnimalType(AnimalType::Shape2, {AnimalPartType::Nut1, AnimalPartType::Eye1},
@@ -236,12 +244,16 @@ protected:
         EXPECT_TRUE(area && !area->AnimalsMade().empty());
         return *area->AnimalsMade().back();
     }
+    long HeardOf(const std::string& group) const { return std::count(heard.begin(), heard.end(), group); }
     /// Carries the pet so that it is held over a world point.
     void CarryPetTo(glm::vec2 to) {
         glm::vec2 from = glm::vec2(Pet().GetNode().WorldPosition()) + glm::vec2(0, 0.5f);
         Slide(1, ScreenOf(from), ScreenOf(to - glm::vec2(0, 0.2f)), 12);
         Run(0.5f);
     }
+
+    SoundSystem sound;
+    std::vector<std::string> heard;
 };
 
 TEST_F(Pets, ANewPetComesOutAtTheShopWithItsPiecesWhereTheyWerePut) {
@@ -297,4 +309,35 @@ TEST_F(Pets, APetSavedInAHoopThatIsGoneIsSavedOffItWithAWarning) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_FALSE(Pet().IsOnHoop());
     EXPECT_FALSE(Pet().Record()->isStandingOnHoop());
+}
+
+// The pet's sounds: a bone or a poo given to it is heard as it lands on the
+// pet, but not when the town opens again with them still on it; a hoop
+// greets only a pet of its own shape.
+TEST_F(Pets, ABoneAndAPooOnThePetAndItsOwnHoopAreHeardAReopenedTownIsQuiet) {
+    auto giveToThePet = [&](Node& gift) {
+        glm::vec2 from = glm::vec2(gift.WorldPosition()) + glm::vec2(0, 0.3f);
+        glm::vec2 pet = glm::vec2(Pet().GetNode().WorldPosition());
+        Slide(1, ScreenOf(from), ScreenOf(pet + glm::vec2(0, 0.4f)), 12);
+        Run(0.5f);
+        EXPECT_EQ(gift.Parent(), &Pet().GetNode()) << gift.Name() << " is not on the pet";
+    };
+    giveToThePet(At("Gifts/Bone"));
+    EXPECT_EQ(HeardOf("TownPetBone"), 1);
+    EXPECT_EQ(HeardOf("TownPetPoo"), 0);
+    giveToThePet(At("Gifts/Poo"));
+    EXPECT_EQ(HeardOf("TownPetPoo"), 1);
+
+    heard.clear();
+    Reopen();
+    Run(0.5f);
+    EXPECT_EQ(HeardOf("TownPetBone"), 0) << "the bone was heard again when the town opened";
+    EXPECT_EQ(HeardOf("TownPetPoo"), 0);
+
+    CarryPetTo({2, 0.5f});  // the round hoop: no greeting for a square pet
+    ASSERT_TRUE(Pet().IsOnHoop());
+    EXPECT_EQ(HeardOf("TownPetPlace"), 0);
+    CarryPetTo({0, 0.5f});  // the square hoop greets it
+    ASSERT_TRUE(Pet().IsOnHoop());
+    EXPECT_EQ(HeardOf("TownPetPlace"), 1);
 }

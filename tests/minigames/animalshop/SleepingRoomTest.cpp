@@ -12,6 +12,9 @@
 #include "minigames/animalshop/AnimalSleepspot.h"
 #include "tests/minigames/animalshop/AnimalShopFixture.h"
 
+#include <algorithm>
+#include <set>
+
 namespace Tolvo::Tests {
 
 using namespace Engine;
@@ -103,6 +106,10 @@ const char* roomScene = R"(      - name: Manager
               idleTouchAnimations: [scratch, tap-jump]
               happy1Animations: [clap, cheer]
               happy2Animations: [puzzled, nod]
+              VuveSleeping: VuveSleeping
+              TappingVuve: TappingVuve
+              PlacingAnimalRight: PlacingAnimalRight
+              PlacingAnimalWrong: PlacingAnimalWrong
       - name: StarDoor
         active: false
         at: [-700, 400]
@@ -281,6 +288,88 @@ TEST_F(SleepingRoom, TheRadioSetsTheFloorDancingButNotTheSleepersNorVuveInHerBed
     EventManager::SetMusicPlaying(true);
     Frame();
     EXPECT_EQ(VuveClip(), "sleep") << "in her bed the radio only is remembered";
+}
+
+}  // namespace Tolvo::Tests
+
+namespace Tolvo::Tests {
+
+// Vuve's own sounds: a tap scratches with "scratch" when the first tap
+// reaction is drawn and jumps with "jump" for any other; an animal in its
+// own bed cheers her, one in another's bed puzzles her; a drag's release is
+// no tap; and held over her bed she sleeps with her sleeping hum, which
+// stops as she is carried away and starts again when she is back over it.
+TEST_F(SleepingRoom, VuveAnswersTapsBedsAndHerOwnBedEachWithItsSound) {
+    std::vector<std::string> heard;
+    int listener = sound.AddStartListener([&](std::string_view group, std::string_view variation) {
+        heard.push_back(std::string(group) + "/" + std::string(variation));
+    });
+    auto heardOf = [&](const std::string& group) {
+        return std::count_if(heard.begin(), heard.end(),
+                             [&](const std::string& name) { return name.starts_with(group + "/"); });
+    };
+    Node& vuveNode = *Find("Canvas/Room/Vuve");
+    glm::vec2 vuve = ScreenPoint(vuveNode) + glm::vec2(0, 100);
+    std::set<std::string> reactions;
+    for (int tap = 0; tap < 12; ++tap) {
+        heard.clear();
+        Press(vuve);
+        Release();
+        Frame();  // a sound starts on the frame after it is asked for
+        std::string clip = VuveClip();
+        reactions.insert(clip);
+        ASSERT_EQ(heard.size(), 1u) << clip;
+        EXPECT_EQ(heard[0], clip == "scratch" ? "TappingVuve/scratch" : "TappingVuve/jump") << clip;
+        Run(0.3f);
+    }
+    EXPECT_EQ(reactions, (std::set<std::string>{"scratch", "tap-jump"}));
+
+    heard.clear();
+    PutInBed(0, 2);
+    Frame();
+    EXPECT_EQ(heardOf("PlacingAnimalWrong"), 1);
+    EXPECT_EQ(heardOf("PlacingAnimalRight"), 0);
+    Drag(ScreenPoint(Animal(0).GetNode()), middle + glm::vec2(-300, -300));
+    Run(2);
+    heard.clear();
+    AllToOwnBeds();
+    Frame();
+    EXPECT_EQ(heardOf("PlacingAnimalRight"), 2);
+    EXPECT_EQ(heardOf("PlacingAnimalWrong"), 0);
+    Run(2.5);  // the bed comes down
+
+    heard.clear();
+    vuve = ScreenPoint(vuveNode) + glm::vec2(0, 100);
+    Drag(vuve, vuve + glm::vec2(350, 0));
+    Run(2);
+    EXPECT_EQ(heardOf("TappingVuve"), 0) << "letting go after a drag is no tap";
+
+    heard.clear();
+    vuve = ScreenPoint(vuveNode) + glm::vec2(0, 100);
+    glm::vec2 bed = ScreenPoint(*Find("Canvas/Room/Hanger/VuveBed"));
+    glm::vec2 away = middle + glm::vec2(-600, 0);
+    auto moveInSteps = [&](glm::vec2 from, glm::vec2 to) {
+        for (int step = 1; step <= 6; ++step) {
+            MoveTo(from + (to - from) * (static_cast<float>(step) / 6));
+        }
+    };
+    Press(vuve);
+    moveInSteps(vuve, bed);
+    Frame();
+    EXPECT_EQ(VuveClip(), "sleep");
+    EXPECT_TRUE(sound.IsPlaying("VuveSleeping"));
+    moveInSteps(bed, away);
+    EXPECT_EQ(VuveClip(), "drag");
+    EXPECT_FALSE(sound.IsPlaying("VuveSleeping"));
+    moveInSteps(away, bed);
+    Frame();
+    EXPECT_EQ(VuveClip(), "sleep");
+    EXPECT_TRUE(sound.IsPlaying("VuveSleeping"));
+    EXPECT_EQ(heardOf("VuveSleeping"), 2);
+    moveInSteps(bed, away);
+    Release();
+    sound.RemoveStartListener(listener);
+    EXPECT_EQ(Problems(), "");
 }
 
 }  // namespace Tolvo::Tests

@@ -22,6 +22,7 @@
 #include "minigames/boatshop/BoatBlueprintsManager.h"
 #include "minigames/boatshop/BoatPart.h"
 #include "minigames/boatshop/BoatPartSpawnspot.h"
+#include "minigames/boatshop/BoatPartsLoader.h"
 #include "minigames/boatshop/BoatShopManager.h"
 #include "save/DataManager.h"
 #include "town/vehicles/Boat.h"
@@ -200,6 +201,45 @@ TEST_F(BoatShop, EveryDrawnLookHasItsPartOnTheShelf) {
                       1);
         }
     }
+}
+
+// A shelf narrower than the screen stands centred and still, on every
+// showing; a wider one slides in and then runs through to its last part.
+TEST_F(BoatShop, ANarrowShelfStandsCentredEachTimeAWideOneRunsToItsEnd) {
+    ASSERT_TRUE(SceneManager::Get().LoadNow("BoatShop"));
+    Run(1);
+    auto partsSpan = [&](BoatPartShape shape) {
+        const auto& slots = Assembly().Shelf(shape)->AllSpawnspots();
+        return glm::vec2(slots.front()->GetNode().WorldCorners()[0].x,
+                         slots.back()->GetNode().WorldCorners()[2].x);
+    };
+    auto frameSpan = [&](BoatPartShape shape) {
+        auto corners = Assembly().Shelf(shape)->GetNode().Parent()->WorldCorners();
+        return glm::vec2(corners[0].x, corners[2].x);
+    };
+    BoatPartsLoader& flags = *Assembly().Shelf(BoatPartShape::Shape4);
+    for (int showing = 1; showing <= 2; ++showing) {
+        flags.ShowParts();
+        Run(4);  // the wait, the slide-in and a scroll's time
+        glm::vec2 parts = partsSpan(BoatPartShape::Shape4);
+        glm::vec2 frame = frameSpan(BoatPartShape::Shape4);
+        ASSERT_LT(parts.y - parts.x, frame.y - frame.x) << "the flags' shelf is meant to be narrow";
+        EXPECT_LT(flags.ContentWidthSize(), 0);
+        EXPECT_NEAR((parts.x + parts.y) / 2, (frame.x + frame.y) / 2, 1.0f) << "showing " << showing;
+        EXPECT_NEAR(flags.GetNode().AnchoredPosition().x, 0, 1e-3) << "a narrow shelf does not scroll";
+        flags.HideParts();
+    }
+
+    BoatPartsLoader& hulls = *Assembly().Shelf(BoatPartShape::Shape1);
+    hulls.ShowParts();
+    Run(4);
+    glm::vec2 parts = partsSpan(BoatPartShape::Shape1);
+    glm::vec2 frame = frameSpan(BoatPartShape::Shape1);
+    EXPECT_GT(hulls.ContentWidthSize(), 0);
+    EXPECT_LT(parts.x, frame.x) << "the first hulls have run out at the left";
+    EXPECT_LE(parts.y, frame.y + 1.0f) << "the last hull is on the screen";
+    EXPECT_GT(parts.y, frame.y - 200) << "the row ran through to its last part";
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 // The boat is saved once, however often the till tells of the payment.

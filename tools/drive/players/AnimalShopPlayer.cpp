@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -262,7 +263,7 @@ bool PayForThePet(Driver& driver) {
     }
     driver.Wait(0.6);
     driver.TapAt(WindowOf(CentreOf(*button)));
-    if (!driver.WaitUntil([&] { return driver.IsShown("Shop/Builder/Till/Purse"); }, 8)) {
+    if (!driver.WaitUntil([&] { return driver.IsShown("Shop/Builder/TillPanel/Till/Purse"); }, 8)) {
         return Fail("the till did not open its purse after the splash");
     }
     driver.Wait(1.5);
@@ -277,7 +278,7 @@ bool PayForThePet(Driver& driver) {
                 break;
             }
         }
-        Node* free = driver.Find(fmt::format("Shop/Builder/Till/Rail/Drawer/Place{}", place));
+        Node* free = driver.Find(fmt::format("Shop/Builder/TillPanel/Till/Rail/Drawer/Place{}", place));
         if (!next || !free) {
             driver.Wait(0.5);
             continue;
@@ -318,6 +319,63 @@ bool PiecesWhereTheyWerePut(Map::Animal& pet, const std::vector<AnimalPartType>&
         auto* picture = part.GetComponent<SpriteRenderer>();
         if (!picture || !picture->GetSprite()) {
             return Fail(fmt::format("piece {} of the town's pet shows no picture", i + 1));
+        }
+    }
+    return true;
+}
+
+/// How the town sorts what it draws: by layer, then order, then the lower
+/// on the screen in front; a sprite in a sorting group sorts as its group.
+struct DrawnAs {
+    int layer = 0;
+    int order = 0;
+    float y = 0;
+};
+
+DrawnAs DrawnAsOf(const SpriteRenderer& sprite) {
+    for (const Node* node = &sprite.GetNode(); node; node = node->Parent()) {
+        if (auto* group = node->GetComponent<SortingGroup>(); group && group->Enabled()) {
+            return {SortingLayers::Index(group->SortingLayerName()), group->SortingOrder(),
+                    node->WorldPosition().y};
+        }
+    }
+    return {sprite.SortingLayerIndex(), sprite.SortingOrder(), sprite.SortY()};
+}
+
+bool IsUnder(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (at == &ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A new pet comes out where it is seen: nothing of the town is drawn over
+/// the middle of its body.
+bool SeenWhereItCameOut(Map::Animal& pet) {
+    SpriteRenderer* body = pet.GetNode().GetComponentInChildren<SpriteRenderer>();
+    if (!body) {
+        return Fail("the town's pet has no picture");
+    }
+    auto [low, high] = body->WorldBounds();
+    glm::vec2 middle = (low + high) / 2.0f;
+    DrawnAs petDrawn = DrawnAsOf(*body);
+    for (SpriteRenderer* sprite : ActiveScene().FindObjectsOfType<SpriteRenderer>()) {
+        if (!sprite->GetSprite() || !sprite->GetNode().ActiveInHierarchy() ||
+            IsUnder(sprite->GetNode(), pet.GetNode())) {
+            continue;
+        }
+        auto [lo, hi] = sprite->WorldBounds();
+        if (middle.x < lo.x || middle.x > hi.x || middle.y < lo.y || middle.y > hi.y) {
+            continue;
+        }
+        DrawnAs other = DrawnAsOf(*sprite);
+        bool inFront = other.layer != petDrawn.layer   ? other.layer > petDrawn.layer
+                       : other.order != petDrawn.order ? other.order > petDrawn.order
+                                                       : other.y < petDrawn.y;
+        if (inFront) {
+            return Fail("the new pet came out behind " + sprite->GetNode().Path());
         }
     }
     return true;
@@ -419,7 +477,8 @@ bool Play(Driver& driver) {
     }
     LookAt(driver, *pet);
     driver.Stage("09-pet-in-the-town");
-    if (!PiecesWhereTheyWerePut(*pet, types, positions) || !IntoItsHoop(driver, *pet)) {
+    if (!SeenWhereItCameOut(*pet) || !PiecesWhereTheyWerePut(*pet, types, positions) ||
+        !IntoItsHoop(driver, *pet)) {
         return false;
     }
     driver.Stage("10-pet-in-its-hoop");
