@@ -173,13 +173,16 @@ bool Game::Start(std::string& problem) {
     Frame::sound = {[this] { sound.Update(); }};
     // The first text of each script is slow to lay out: warm them one a
     // frame once the first frame is on screen.
-    // A sharper page that a drawing asked for is read one a frame.
+    // A sharper page that a drawing asked for is read one a frame; pages nothing drew for a while go.
     Frame::afterDraw = {[warming = true]() mutable {
                             if (warming) {
                                 warming = TextLabel::Renderer().WarmStep();
                             }
                         },
-                        [] { Sprites::LoadWaitingPage(); }};
+                        [] {
+                            Sprites::LoadWaitingPage();
+                            Sprites::EndDrawnFrame();
+                        }};
 
     std::string first = options.firstScene.empty() ? std::string("Logo") : options.firstScene;
     if (!scenes.LoadNow(first)) {

@@ -22,6 +22,7 @@ struct Registry {
     std::map<std::string, Sprite, std::less<>> sprites;
     /// Pages asked for while drawing, read one a frame.
     std::vector<AtlasPage*> waiting;
+    std::uint64_t drawnFrames = 1;
 };
 
 /// A PNG's width and height from its header; zero when it is not a PNG.
@@ -53,6 +54,30 @@ const Texture* AtlasPage::Load() {
         failed = texture == nullptr;
     }
     return texture.get();
+}
+
+const Texture* SpriteFrame::PageTexture() const {
+    if (!page) {
+        return nullptr;
+    }
+    page->lastDrawnFrame = Get().drawnFrames;
+    return page->Load();
+}
+
+void Sprites::EndDrawnFrame() {
+    Registry& registry = Get();
+    ++registry.drawnFrames;
+    constexpr std::uint64_t checkEvery = 60;
+    if (registry.drawnFrames % checkEvery != 0) {
+        return;
+    }
+    for (auto& [name, atlas] : registry.atlases) {
+        for (auto& page : atlas.pages) {
+            if (page->texture && page->lastDrawnFrame + idleFramesBeforeRelease < registry.drawnFrames) {
+                page->texture.reset();
+            }
+        }
+    }
 }
 
 const SpriteFrame* Sprite::FrameFor(float pixelsPerUnit) const {

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ struct AtlasPage {
     glm::ivec2 size{0};  // pixels, from the file's header
     std::shared_ptr<Texture> texture;
     bool failed = false;
+    /// The drawn frame in which something on the page was last drawn.
+    std::uint64_t lastDrawnFrame = 0;
 
     bool IsLoaded() const { return texture != nullptr; }
     /// The page's texture, read now if it was not yet; nullptr without a renderer or when it cannot be read.
@@ -36,8 +39,8 @@ struct SpriteFrame {
     glm::vec2 uvMax{1};  // bottom right
     float scale = 1;     // pixels per canvas unit
 
-    /// The frame's texture, its page read first if needed.
-    const Texture* PageTexture() const { return page ? page->Load() : nullptr; }
+    /// The frame's texture, its page read first if needed; counts as drawn.
+    const Texture* PageTexture() const;
 };
 
 struct Sprite {
@@ -69,6 +72,11 @@ public:
     /// Reads one page that a drawing asked for and had to do without; true when one was read.
     static bool LoadWaitingPage();
     static bool HasWaitingPages();
+    /// Counts a drawn frame; now and then lets go of the pages that nothing drew for a while (they are
+    /// read again when something on them is drawn).
+    static void EndDrawnFrame();
+    /// Drawn frames after which a page that nothing drew is let go.
+    static constexpr std::uint64_t idleFramesBeforeRelease = 180;
 };
 
 /// A picture named in a setting.

@@ -21,7 +21,7 @@ namespace {
 
 using Engine::Log::Error;
 
-constexpr int kPageSize = 2048;  // pixels a side at the most
+constexpr int kPageSize = 4096;  // pixels a side at the most
 constexpr int kExtrude = 2;      // pixels of each sprite's edge repeated around it
 constexpr int kGap = 2;          // empty pixels between extruded sprites
 

@@ -1,7 +1,7 @@
 #pragma once
 // Bakes one top-level folder of the assets into an atlas: every sprite of
 // every sheet in it, at full and half size, trimmed by alpha and packed into
-// pages of at most 2048x2048 pixels with padding and edge extrusion, and a
+// pages of at most 4096x4096 pixels with padding and edge extrusion, and a
 // description <folder>.json that the renderer reads:
 //
 //   {"scales": [{"scale": 1.0, "pages": ["app-1x-0.png"]}, {"scale": 0.5, "pages": ["app-05x-0.png"]}],

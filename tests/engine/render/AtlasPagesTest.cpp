@@ -104,4 +104,22 @@ TEST_F(AtlasPages, AFirstDrawingReadsItsOwnPageAtOnce) {
     EXPECT_FALSE(Sprites::HasWaitingPages());
 }
 
+// A page that nothing drew for a while is let go, and read again when something on it is drawn.
+TEST_F(AtlasPages, APageNothingDrewGoesAndComesBackWhenDrawn) {
+    ASSERT_TRUE(Sprites::LoadAtlas(root.string(), "box"));
+    const SpriteFrame* far = Sprites::Find("box/square")->FrameFor(0.3f);
+    ASSERT_NE(far->PageTexture(), nullptr);
+    for (std::uint64_t frame = 0; frame < Sprites::idleFramesBeforeRelease / 2; ++frame) {
+        Sprites::EndDrawnFrame();
+        far->PageTexture();
+    }
+    EXPECT_EQ(Held(), smallPage) << "a page drawn every frame stays";
+    for (std::uint64_t frame = 0; frame < 2 * Sprites::idleFramesBeforeRelease; ++frame) {
+        Sprites::EndDrawnFrame();
+    }
+    EXPECT_EQ(Held(), 0u);
+    EXPECT_NE(far->PageTexture(), nullptr);
+    EXPECT_EQ(Held(), smallPage);
+}
+
 }  // namespace
