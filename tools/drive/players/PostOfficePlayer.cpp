@@ -1,13 +1,22 @@
 #include "tools/drive/players/PostOfficePlayer.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "minigames/postoffice/PackageBase.h"
 #include "minigames/postoffice/PackageSpawnspot.h"
 #include "minigames/postoffice/PackageStagespot.h"
 #include "minigames/postoffice/PostOfficeManager.h"
 #include "minigames/postoffice/Zezi.h"
+#include "save/DataManager.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
+#include "town/post/Package.h"
+#include "town/post/PostBoxspot.h"
+#include "town/post/PostCar.h"
+#include "town/shops/PostOfficeMap.h"
 
 #include <fmt/format.h>
 
@@ -189,6 +198,151 @@ bool Sort(Driver& driver) {
     return true;
 }
 
+// The town's side: the parcel in the post car, the car, the post boxes.
+
+constexpr float hop = 3;               // world units a parcel is carried at a time
+constexpr float driveDistance = 1.6f;  // world units the car is driven along the road
+
+/// Where a world point shows on the window.
+glm::vec2 Pixel(glm::vec2 world) {
+    Camera* camera = Camera::Main();
+    glm::vec2 screen = camera ? camera->WorldToScreenPoint(world) : world;
+    return Renderer::Get()->ScreenToWindow(screen);
+}
+
+void LookAt(Driver& driver, glm::vec2 world) {
+    Camera::Main()->GetNode().SetWorldPosition({world.x, world.y + 0.8f, -10});
+    driver.Wait(0.2);
+}
+
+Map::PostBoxspot* BoxSpot(int number) {
+    for (Map::PostBoxspot* spot : SceneManager::Get().Active()->FindObjectsOfType<Map::PostBoxspot>(true)) {
+        if (static_cast<int>(spot->Box()) + 1 == number) {
+            return spot;
+        }
+    }
+    return nullptr;
+}
+
+/// The middle of a box's drop place, where a parcel's foot is let go.
+glm::vec2 SlotOf(Map::PostBoxspot& spot) {
+    return spot.GetDropspotCollider2D()->Bounds().Center();
+}
+
+glm::vec2 FootOf(Map::Package& parcel) {
+    return glm::vec2(parcel.GetNode().WorldPosition());
+}
+
+/// Carries a parcel by its middle, in hops that stay on the screen, and
+/// lets it go with its foot at `target`.
+void CarryParcel(Driver& driver, Map::Package& parcel, glm::vec2 target) {
+    while (true) {
+        const glm::vec2 foot = FootOf(parcel);
+        const glm::vec2 way = target - foot;
+        const float length = glm::length(way);
+        const glm::vec2 next = length > hop ? foot + way / length * hop : target;
+        LookAt(driver, (foot + next) / 2.0f);
+        const glm::vec2 grip = glm::vec2(parcel.GetNode().WorldPosition()) + glm::vec2(0, 0.15f);
+        const glm::vec2 finger = next - glm::vec2(0, parcel.DragOffsetY());
+        driver.DragAt(Pixel(grip), Pixel(finger), 0.8f);
+        driver.Wait(0.4);
+        if (length <= hop || !parcel.GetNode().ActiveInHierarchy()) {
+            return;
+        }
+    }
+}
+
+Map::Package* NewestParcel(int box) {
+    Map::PostOfficeMap* area = Map::PostOfficeMap::Instance();
+    if (!area) {
+        return nullptr;
+    }
+    for (const Ref<Map::Package>& parcel : area->PackagesMade()) {
+        if (parcel && parcel->PostBox() == box) {
+            return parcel.Get();
+        }
+    }
+    return nullptr;
+}
+
+/// The toy of a box's parcel stands at the box's drop place.
+bool ToyStandsAt(int box, int place, Map::PostBoxspot& spot, const std::string& when) {
+    const auto& items = Map::PostOfficeMap::Instance()->ItemsOf(box);
+    Node* toy = static_cast<std::size_t>(place - 1) < items.size() ? items[place - 1].Get() : nullptr;
+    if (!toy || !toy->ActiveInHierarchy()) {
+        return Fail("the toy of the opened parcel is not shown " + when);
+    }
+    if (glm::distance(glm::vec2(toy->WorldPosition()), spot.GetDropspotPosition()) > 0.05f) {
+        return Fail("the toy of the opened parcel does not stand at its post box " + when);
+    }
+    return true;
+}
+
+bool Deliver(Driver& driver, int box) {
+    Map::PostOfficeMap* area = Map::PostOfficeMap::Instance();
+    Map::PostCar* car = area ? area->ScriptPostCar() : nullptr;
+    Map::Package* parcel = NewestParcel(box);
+    if (!car || !parcel) {
+        return Fail("the town has no post car or no parcel for box " + std::to_string(box));
+    }
+    // In the car, on top of the others, under the star.
+    Node* star = parcel->GetNode().FindChild("Star");
+    if (!DataManager::IsPackageInCar(parcel->GetNode().Name()) ||
+        !car->GetNode().IsAncestorOf(&parcel->GetNode())) {
+        return Fail("the new parcel does not lie in the post car");
+    }
+    if (!star) {
+        return Fail("the star was not asked for over the new parcel");
+    }
+    if (glm::distance(glm::vec2(car->GetNode().WorldPosition()), glm::vec2(car->CarPostOfficePosition())) >
+        0.01f) {
+        return Fail("with a new parcel the post car does not stand at the post office");
+    }
+    driver.Wait(0.8);
+    driver.Stage("15-parcel-in-the-car-under-the-star");
+    if (!driver.WaitUntil([&] { return car->IsBubbleVisible(); }, 8)) {
+        return Fail("after the star the car's bubble did not show the post box");
+    }
+    driver.Wait(0.5);
+    driver.Stage("16-bubble-shows-the-box");
+    // The child drives the car a little way along the road; the bubble goes.
+    const glm::vec2 carAt = glm::vec2(car->GetNode().WorldPosition());
+    LookAt(driver, carAt);
+    driver.DragAt(Pixel(carAt + glm::vec2(0, 0.4f)), Pixel(carAt + glm::vec2(-driveDistance, 0.2f)), 1.2f);
+    driver.Wait(1.5);
+    if (car->IsBubbleVisible() || glm::distance(glm::vec2(car->GetNode().WorldPosition()), carAt) < 0.5f) {
+        return Fail("the post car did not drive, or its bubble stayed");
+    }
+    driver.Stage("17-car-driven");
+    // The mistake: the parcel dropped on another box's place is not taken.
+    const int wrongBox = box == 8 ? 1 : 8;
+    Map::PostBoxspot* wrong = BoxSpot(wrongBox);
+    Map::PostBoxspot* right = BoxSpot(box);
+    if (!wrong || !right) {
+        return Fail("the town lacks the post boxes' drop places");
+    }
+    size_t heard = driver.SoundsHeard().size();
+    CarryParcel(driver, *parcel, SlotOf(*wrong));
+    if (!parcel->GetNode().ActiveInHierarchy() || DataManager::IsPackageOpened(parcel->GetNode().Name()) ||
+        glm::distance(FootOf(*parcel), SlotOf(*wrong)) > 0.3f) {
+        return Fail("a parcel let go at another post box was taken or did not stay where it was let go");
+    }
+    driver.Stage("18-wrong-box-refuses");
+    CarryParcel(driver, *parcel, SlotOf(*right));
+    if (parcel->GetNode().ActiveInHierarchy() || !DataManager::IsPackageOpened(parcel->GetNode().Name())) {
+        return Fail("the parcel let go at its own post box did not open");
+    }
+    if (!HeardStartingWith(driver, heard, "TownParcelOpen")) {
+        return Fail("the parcel opened without its sound");
+    }
+    if (!ToyStandsAt(box, parcel->PackagePlace(), *right, "in the town")) {
+        return false;
+    }
+    LookAt(driver, right->GetDropspotPosition());
+    driver.Stage("19-toy-at-its-box");
+    return true;
+}
+
 bool Play(Driver& driver) {
     if (driver.SceneName() != "Map") {
         return Fail("start the town with --scene Map");
@@ -202,18 +356,40 @@ bool Play(Driver& driver) {
     if (!Sort(driver)) {
         return false;
     }
+    const int box = Manager().PostBoxNumber();
     if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 10)) {
         return Fail("the car's drive did not open the town");
     }
-    driver.Wait(2.5);
+    driver.Wait(0.6);
+    if (!Deliver(driver, box)) {
+        return false;
+    }
+    SceneManager::Get().LoadNow("Map");
+    driver.Wait(1);
+    Map::PostBoxspot* spot = BoxSpot(box);
+    if (!spot || !ToyStandsAt(box, 1, *spot, "after the town opened again")) {
+        return false;
+    }
     return true;
 }
 
+/// After a restart the toy of the opened parcel stands at its box, and no
+/// parcel for that box is left in the town.
 bool PlayAgain(Driver& driver) {
     if (driver.SceneName() != "Map") {
         return Fail("start the town with --scene Map");
     }
     driver.Wait(1);
+    constexpr int firstBox = 2;  // the first visit's parcel goes to box 2
+    Map::PostBoxspot* spot = BoxSpot(firstBox);
+    if (!spot || !ToyStandsAt(firstBox, 1, *spot, "after a restart")) {
+        return false;
+    }
+    if (NewestParcel(firstBox)) {
+        return Fail("after a restart the opened parcel is there again");
+    }
+    LookAt(driver, spot->GetDropspotPosition());
+    driver.Stage("01-toy-after-a-restart");
     return true;
 }
 
