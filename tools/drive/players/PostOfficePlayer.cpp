@@ -182,12 +182,16 @@ bool Sort(Driver& driver) {
     if (!Manager().IsSortingOver()) {
         return Fail("the last parcel did not end the sorting");
     }
-    driver.Wait(1.2);
+    driver.Wait(1);
     driver.Stage("12-zezi-runs-to-the-car");
+    Zezi& zezi = *Manager().ScriptZezi();
+    if (!driver.WaitUntil([&] { return zezi.GetNode().Parent() == Manager().GetCarSeat(); }, 4)) {
+        return Fail("Zezi did not get into the post car");
+    }
+    driver.Wait(0.3);
+    driver.Stage("13-zezi-drives-off");
     driver.Wait(1.6);
-    driver.Stage("13-end-panel");
-    driver.Wait(1.5);
-    driver.Stage("14-car-drives-off");
+    driver.Stage("14-end-panel");
     for (const char* group : {"ZeziWalks", "ZeziShocked", "TappingZezi", "ZeziHappy", "ZeziWrong",
                               "ZeziCelebration", "ZeziRuns", "PostParcelDrop", "PostSlotRight",
                               "PostSlotWrong", "PostAllPlaced", "PostCarDrive", "PostCarCheer"}) {
