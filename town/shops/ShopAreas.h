@@ -9,4 +9,3 @@
 #include "town/shops/HouseMap.h"
 #include "town/shops/PlantNurseryMap.h"
 #include "town/shops/PostOfficeMap.h"
-
