@@ -146,8 +146,10 @@ TEST_F(PostOfficeScene, AParcelLetGoAtTheScreensEdgesFallsBackWithinReachAndIsPo
     // Each is posted in its slot from where it came to rest; the second round follows.
     const char* slots[] = {"SlotTriangle", "SlotSquare", "SlotCircle"};
     for (PackageBase* parcel : parcels) {
-        const glm::vec2 slot = CentreOf(At(std::string("Office/Slots/") + slots[static_cast<int>(parcel->TypeOf())]));
-        const glm::vec2 finger = slot - glm::vec2(0, parcel->DragPositionYOffset() + parcel->RaycastMovementY());
+        const glm::vec2 slot =
+            CentreOf(At(std::string("Office/Slots/") + slots[static_cast<int>(parcel->TypeOf())]));
+        const glm::vec2 finger =
+            slot - glm::vec2(0, parcel->DragPositionYOffset() + parcel->RaycastMovementY());
         Slide(CentreOf(parcel->GetNode()), finger);
         Run(0.3f);
         EXPECT_FALSE(parcel->GetNode().ActiveInHierarchy());
