@@ -104,7 +104,7 @@ bool OfferToTheWrongSlot(Driver& driver) {
     const auto wrong = static_cast<PackageType>((static_cast<int>(parcel.TypeOf()) + 1) % 3);
     size_t heard = driver.SoundsHeard().size();
     const glm::vec2 from = CentreOf(parcel.GetNode());
-    const glm::vec2 to = CentreOf(SlotOf(driver, wrong));
+    const glm::vec2 to = CentreOf(SlotOf(driver, wrong)) - glm::vec2(0, 40);
     const glm::vec2 finger = to - glm::vec2(0, parcel.DragPositionYOffset() + parcel.RaycastMovementY());
     driver.Down(1, ShopFingers::WindowOf(from));
     for (int step = 1; step <= 10; ++step) {
