@@ -93,8 +93,26 @@ bool Greet(Driver& driver) {
     return true;
 }
 
+/// Carries a parcel over a slot's hole and holds it there, pictured as
+/// `stage`, then lets go.
+void HoldOverSlot(Driver& driver, PackageBase& parcel, PackageType slot, const std::string& stage) {
+    const glm::vec2 from = CentreOf(parcel.GetNode());
+    const glm::vec2 to = CentreOf(SlotOf(driver, slot)) - glm::vec2(0, 40);
+    const glm::vec2 finger = to - glm::vec2(0, parcel.DragPositionYOffset() + parcel.RaycastMovementY());
+    driver.Down(1, ShopFingers::WindowOf(from));
+    for (int step = 1; step <= 10; ++step) {
+        driver.Move(1, ShopFingers::WindowOf(from + (finger - from) * (step / 10.0f)));
+        driver.Wait(0.05);
+    }
+    driver.Wait(0.3);
+    driver.Stage(stage);
+    driver.Up(1);
+    driver.Wait(0.15);
+}
+
 /// The mistake: a parcel offered to a slot of another shape is refused and
-/// falls again from where it was let go.
+/// falls again from where it was let go; then one is held over its own
+/// slot, which beams at it and swallows it.
 bool OfferToTheWrongSlot(Driver& driver) {
     std::vector<PackageBase*> left = ParcelsLeft();
     if (left.empty()) {
@@ -103,18 +121,7 @@ bool OfferToTheWrongSlot(Driver& driver) {
     PackageBase& parcel = *left.front();
     const auto wrong = static_cast<PackageType>((static_cast<int>(parcel.TypeOf()) + 1) % 3);
     size_t heard = driver.SoundsHeard().size();
-    const glm::vec2 from = CentreOf(parcel.GetNode());
-    const glm::vec2 to = CentreOf(SlotOf(driver, wrong)) - glm::vec2(0, 40);
-    const glm::vec2 finger = to - glm::vec2(0, parcel.DragPositionYOffset() + parcel.RaycastMovementY());
-    driver.Down(1, ShopFingers::WindowOf(from));
-    for (int step = 1; step <= 10; ++step) {
-        driver.Move(1, ShopFingers::WindowOf(from + (finger - from) * (step / 10.0f)));
-        driver.Wait(0.05);
-    }
-    driver.Wait(0.2);
-    driver.Stage("06-slot-frets-at-a-wrong-parcel");
-    driver.Up(1);
-    driver.Wait(0.15);
+    HoldOverSlot(driver, parcel, wrong, "06-slot-frets-at-a-wrong-parcel");
     if (!parcel.GetNode().ActiveInHierarchy() || Manager().PackageAcceptedCount() != 0 ||
         !parcel.IsFalling()) {
         return Fail("a parcel let go on a slot of another shape was taken or did not fall again");
@@ -125,13 +132,20 @@ bool OfferToTheWrongSlot(Driver& driver) {
     }
     driver.Stage("07-wrong-parcel-falls");
     driver.Wait(landingSeconds);
+    PackageBase& right = *ParcelsLeft().front();
+    HoldOverSlot(driver, right, right.TypeOf(), "08-slot-beams-at-its-shape");
+    if (right.GetNode().ActiveInHierarchy() || Manager().PackageAcceptedCount() != 1) {
+        return Fail("a parcel let go over the slot of its shape was not taken");
+    }
+    driver.Wait(0.3);
+    driver.Stage("09-slot-gulps-it-down");
     return true;
 }
 
-/// Posts every parcel of the round in the slot of its shape.
+/// Posts every parcel left in the round in the slot of its shape.
 bool SortTheRound(Driver& driver, const std::string& halfway) {
     const int round = static_cast<int>(Manager().CurrentRound());
-    const size_t count = Manager().CurrentSpawnspots().size();
+    const size_t count = ParcelsLeft().size();
     size_t posted = 0;
     size_t heard = driver.SoundsHeard().size();
     while (posted < count) {
@@ -165,7 +179,7 @@ bool Sort(Driver& driver) {
     if (!Greet(driver)) {
         return false;
     }
-    if (!OfferToTheWrongSlot(driver) || !SortTheRound(driver, "08-first-round-half")) {
+    if (!OfferToTheWrongSlot(driver) || !SortTheRound(driver, "10-first-round-half")) {
         return false;
     }
     if (Manager().CurrentRound() != PostOfficeManager::RoundNames::Second ||
@@ -173,25 +187,25 @@ bool Sort(Driver& driver) {
         return Fail("the first round's three parcels did not bring nine more");
     }
     driver.Wait(0.8);
-    driver.Stage("09-second-round-falls");
+    driver.Stage("11-second-round-falls");
     driver.Wait(landingSeconds);
-    driver.Stage("10-second-round-landed");
-    if (!SortTheRound(driver, "11-second-round-half")) {
+    driver.Stage("12-second-round-landed");
+    if (!SortTheRound(driver, "13-second-round-half")) {
         return false;
     }
     if (!Manager().IsSortingOver()) {
         return Fail("the last parcel did not end the sorting");
     }
     driver.Wait(1);
-    driver.Stage("12-zezi-runs-to-the-car");
+    driver.Stage("14-zezi-runs-to-the-car");
     Zezi& zezi = *Manager().ScriptZezi();
     if (!driver.WaitUntil([&] { return zezi.GetNode().Parent() == Manager().GetCarSeat(); }, 4)) {
         return Fail("Zezi did not get into the post car");
     }
     driver.Wait(0.3);
-    driver.Stage("13-zezi-drives-off");
+    driver.Stage("15-zezi-drives-off");
     driver.Wait(1.6);
-    driver.Stage("14-end-panel");
+    driver.Stage("16-end-panel");
     for (const char* group : {"ZeziWalks", "ZeziShocked", "TappingZezi", "ZeziHappy", "ZeziWrong",
                               "ZeziCelebration", "ZeziRuns", "PostParcelDrop", "PostSlotRight",
                               "PostSlotWrong", "PostAllPlaced", "PostCarDrive", "PostCarCheer"}) {
@@ -303,12 +317,12 @@ bool Deliver(Driver& driver, int box) {
         return Fail("with a new parcel the post car does not stand at the post office");
     }
     driver.Wait(0.8);
-    driver.Stage("15-parcel-in-the-car-under-the-star");
+    driver.Stage("17-parcel-in-the-car-under-the-star");
     if (!driver.WaitUntil([&] { return car->IsBubbleVisible(); }, 8)) {
         return Fail("after the star the car's bubble did not show the post box");
     }
     driver.Wait(0.5);
-    driver.Stage("16-bubble-shows-the-box");
+    driver.Stage("18-bubble-shows-the-box");
     // The child drives the car a little way along the road; the bubble goes.
     const glm::vec2 carAt = glm::vec2(car->GetNode().WorldPosition());
     LookAt(driver, carAt);
@@ -317,7 +331,7 @@ bool Deliver(Driver& driver, int box) {
     if (car->IsBubbleVisible() || glm::distance(glm::vec2(car->GetNode().WorldPosition()), carAt) < 0.5f) {
         return Fail("the post car did not drive, or its bubble stayed");
     }
-    driver.Stage("17-car-driven");
+    driver.Stage("19-car-driven");
     // The mistake: the parcel dropped on another box's place is not taken.
     const int wrongBox = box == 8 ? 1 : 8;
     Map::PostBoxspot* wrong = BoxSpot(wrongBox);
@@ -331,7 +345,7 @@ bool Deliver(Driver& driver, int box) {
         glm::distance(FootOf(*parcel), SlotOf(*wrong)) > 0.3f) {
         return Fail("a parcel let go at another post box was taken or did not stay where it was let go");
     }
-    driver.Stage("18-wrong-box-refuses");
+    driver.Stage("20-wrong-box-refuses");
     CarryParcel(driver, *parcel, SlotOf(*right));
     if (parcel->GetNode().ActiveInHierarchy() || !DataManager::IsPackageOpened(parcel->GetNode().Name())) {
         return Fail("the parcel let go at its own post box did not open");
@@ -343,7 +357,7 @@ bool Deliver(Driver& driver, int box) {
         return false;
     }
     LookAt(driver, right->GetDropspotPosition());
-    driver.Stage("19-toy-at-its-box");
+    driver.Stage("21-toy-at-its-box");
     return true;
 }
 
