@@ -220,6 +220,9 @@ bool Sort(Driver& driver) {
 
 constexpr float hop = 3;               // world units a parcel is carried at a time
 constexpr float driveDistance = 1.6f;  // world units the car is driven along the road
+constexpr float driveStretch = 1.5f;   // world units the finger leads the car at a time
+constexpr glm::vec2 roadUp{6, -3.4f};  // on the road up beside the post office
+constexpr float arrivedWithin = 0.6f;  // world units from where the car was led
 
 /// Where a world point shows on the window.
 glm::vec2 Pixel(glm::vec2 world) {
@@ -268,6 +271,24 @@ void CarryParcel(Driver& driver, Map::Package& parcel, glm::vec2 target) {
             return;
         }
     }
+}
+
+/// Drives a car by its body towards a point on the roads, a short stretch at
+/// a time, as a child's finger leads it; true when it got there.
+bool DriveCar(Driver& driver, Map::PostCar& car, glm::vec2 target) {
+    for (int stretch = 0; stretch < 12; ++stretch) {
+        const glm::vec2 at = glm::vec2(car.GetNode().WorldPosition());
+        const glm::vec2 way = target - at;
+        if (glm::length(way) < arrivedWithin) {
+            return true;
+        }
+        const glm::vec2 next =
+            glm::length(way) > driveStretch ? at + way / glm::length(way) * driveStretch : target;
+        LookAt(driver, at);
+        driver.DragAt(Pixel(at + glm::vec2(0, 0.4f)), Pixel(next - glm::vec2(0, 0.2f)), 1);
+        driver.Wait(0.8);
+    }
+    return false;
 }
 
 Map::Package* NewestParcel(int box) {
@@ -332,6 +353,16 @@ bool Deliver(Driver& driver, int box) {
         return Fail("the post car did not drive, or its bubble stayed");
     }
     driver.Stage("19-car-driven");
+    // On along the road to the one that runs up beside the post office: the
+    // car shows its front, and the parcels ride on its roof.
+    if (!DriveCar(driver, *car, roadUp) || car->IsHorizontalOrientation()) {
+        return Fail("the post car did not turn onto the road up");
+    }
+    if (!driver.Find("Draggables/PostCar/Front/Roof")->IsAncestorOf(&parcel->GetNode())) {
+        return Fail("the parcels did not move to the roof of the car's front view");
+    }
+    LookAt(driver, glm::vec2(car->GetNode().WorldPosition()));
+    driver.Stage("19b-car-on-the-road-up");
     // The mistake: the parcel dropped on another box's place is not taken.
     const int wrongBox = box == 8 ? 1 : 8;
     Map::PostBoxspot* wrong = BoxSpot(wrongBox);
