@@ -223,4 +223,24 @@ TEST_F(Post, WithoutANewParcelTheCarStandsWhereItWasLeftAndItsParcelsStayUpright
     EXPECT_TRUE(InCar(*ParcelFor(2)));
 }
 
+TEST_F(Post, ACarLeftOnARoadUpComesBackShowingItsFrontWithItsParcelsOnThatRoof) {
+    Send(2, 0, 0);
+    Restart("Post");
+    // Led along the road and up the one at its end, a stretch at a time.
+    for (glm::vec2 to : {glm::vec2(2, 0), glm::vec2(4, 0), glm::vec2(6, 0), glm::vec2(8, 0), glm::vec2(9, 0),
+                         glm::vec2(9, 1.5f), glm::vec2(9, 3)}) {
+        glm::vec2 at = glm::vec2(Car().GetNode().WorldPosition());
+        Slide(1, ScreenOf(at + glm::vec2(0, 0.3f)), ScreenOf(to - glm::vec2(0, 0.2f)), 15);
+        Run(1);
+    }
+    ASSERT_FALSE(Car().IsHorizontalOrientation());
+    EXPECT_TRUE(At("Draggables/PostCar/Front/Roof").IsAncestorOf(&ParcelFor(2)->GetNode()));
+    const glm::vec2 left = glm::vec2(Car().GetNode().WorldPosition());
+    Restart("Post");
+    EXPECT_FALSE(Car().IsHorizontalOrientation());
+    EXPECT_TRUE(At("Draggables/PostCar/Front").ActiveSelf());
+    EXPECT_NEAR(glm::distance(glm::vec2(Car().GetNode().WorldPosition()), left), 0, 1e-3);
+    EXPECT_TRUE(At("Draggables/PostCar/Front/Roof").IsAncestorOf(&ParcelFor(2)->GetNode()));
+}
+
 }  // namespace Tolvo
