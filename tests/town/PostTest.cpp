@@ -223,18 +223,20 @@ TEST_F(Post, WithoutANewParcelTheCarStandsWhereItWasLeftAndItsParcelsStayUpright
     EXPECT_TRUE(InCar(*ParcelFor(2)));
 }
 
-TEST_F(Post, ACarLeftOnARoadUpComesBackShowingItsFrontWithItsParcelsOnThatRoof) {
+TEST_F(Post, ACarLeftOnARoadUpComesBackShowingItsFrontWithItsParcelsUprightOnThatRoof) {
     Send(2, 0, 0);
     Restart("Post");
-    // Led along the road and up the one at its end, a stretch at a time.
-    for (glm::vec2 to : {glm::vec2(2, 0), glm::vec2(4, 0), glm::vec2(6, 0), glm::vec2(8, 0), glm::vec2(9, 0),
-                         glm::vec2(9, 1.5f), glm::vec2(9, 3)}) {
+    // Led left along the road, facing left, and up the one at its end, a stretch at a time.
+    for (glm::vec2 to : {glm::vec2(-2, 0), glm::vec2(-4, 0), glm::vec2(-6, 0), glm::vec2(-8, 0),
+                         glm::vec2(-9, 0), glm::vec2(-9, 1.5f), glm::vec2(-9, 3)}) {
         glm::vec2 at = glm::vec2(Car().GetNode().WorldPosition());
         Slide(1, ScreenOf(at + glm::vec2(0, 0.3f)), ScreenOf(to - glm::vec2(0, 0.2f)), 15);
         Run(1);
     }
     ASSERT_FALSE(Car().IsHorizontalOrientation());
-    EXPECT_TRUE(At("Draggables/PostCar/Front/Roof").IsAncestorOf(&ParcelFor(2)->GetNode()));
+    Package& parcel = *ParcelFor(2);
+    EXPECT_TRUE(At("Draggables/PostCar/Front/Roof").IsAncestorOf(&parcel.GetNode()));
+    EXPECT_GT(parcel.GetNode().Parent()->LossyScale().x, 0) << "the parcels' labels read the right way round";
     const glm::vec2 left = glm::vec2(Car().GetNode().WorldPosition());
     Restart("Post");
     EXPECT_FALSE(Car().IsHorizontalOrientation());

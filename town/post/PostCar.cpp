@@ -33,13 +33,22 @@ void PostCar::OnEnable() {
 
 void PostCar::LateUpdate() {
     CarBase::LateUpdate();
+    if (isHorizontalOrientation) {
+        FaceParcels();
+    }
+}
+
+void PostCar::FaceParcels() {
     Node* side = horizontalImage.Get();
     Node* spot = scriptPackageCartspot ? &scriptPackageCartspot->GetNode() : nullptr;
-    if (!isHorizontalOrientation || !side || !spot) {
+    if (!spot) {
         return;
     }
-    // The parcels ride facing the way the side view faces.
-    const float facing = side->LocalScale().x < 0 ? -1.0f : 1.0f;
+    // On the side view the parcels' place faces the way the picture faces, so that under
+    // the turned picture the parcels and their labels stay the right way round; on the
+    // front view it is never turned.
+    const bool isTurned = isHorizontalOrientation && side && side->LocalScale().x < 0;
+    const float facing = isTurned ? -1.0f : 1.0f;
     glm::vec3 scale = spot->LocalScale();
     if (scale.x * facing < 0) {
         spot->SetLocalScale({std::abs(scale.x) * facing, scale.y, scale.z});
@@ -53,6 +62,7 @@ void PostCar::SetOrientation(bool isHorizontal) {
         spot->GetNode().SetParent(place, false);
         spot->GetNode().SetLocalPosition({0, 0, 0});
     }
+    FaceParcels();
 }
 
 void PostCar::SavePosition() {

@@ -44,6 +44,8 @@ private:
     static constexpr float bubbleShowTime = 0.3f;  // seconds
     static constexpr float bubbleHideTime = 0.2f;  // seconds
 
+    /// Turns the parcels' place with the side view, and back for the front view.
+    void FaceParcels();
     Engine::Routine BubbleStaying();
     void FadeBubble(float alpha, float seconds);
 
