@@ -11,6 +11,10 @@
 #include "town/creations/CustomerHairstyle.h"
 #include "town/creations/Pizza.h"
 #include "town/creations/PlantedTree.h"
+#include "town/post/Package.h"
+#include "town/post/PackageCarspot.h"
+#include "town/post/PostBoxspot.h"
+#include "town/post/PostCar.h"
 #include "town/props/Flagwire.h"
 #include "town/props/Fountain.h"
 #include "town/props/Lighthouse.h"
@@ -91,6 +95,22 @@ void RegisterTownTypes() {
     Types::Register<BrickHouse>("BrickHouse");
     Types::Register<PlantNurseryMap>("PlantNurseryMap");
     Types::Register<PostOfficeMap>("PostOfficeMap");
+    Enums::Register<PackageType>({{"Triangle", PackageType::Triangle},
+                                  {"Square", PackageType::Square},
+                                  {"Circle", PackageType::Circle}});
+    Enums::Register<PostBoxes>({{"PostBox1", PostBoxes::PostBox1},
+                                {"PostBox2", PostBoxes::PostBox2},
+                                {"PostBox3", PostBoxes::PostBox3},
+                                {"PostBox4", PostBoxes::PostBox4},
+                                {"PostBox5", PostBoxes::PostBox5},
+                                {"PostBox6", PostBoxes::PostBox6},
+                                {"PostBox7", PostBoxes::PostBox7},
+                                {"PostBox8", PostBoxes::PostBox8},
+                                {"PostBox9", PostBoxes::PostBox9}});
+    Types::Register<Package>("Package");
+    Types::Register<PackageCarspot>("PackageCarspot");
+    Types::Register<PostBoxspot>("PostBoxspot");
+    Types::Register<PostCar>("PostCar");
     Types::Register<Pizza>("Pizza");
     Types::Register<CustomerHairstyle>("CustomerHairstyle");
     Types::Register<PlantedTree>("PlantedTree");

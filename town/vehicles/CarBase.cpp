@@ -120,7 +120,7 @@ void CarBase::LateUpdate() {
             scaleFactor = previousPosition.x > position.x ? -1 : 1;
             if (Node* side = horizontalImage.Get()) {
                 glm::vec3 scale = side->LocalScale();
-                side->SetLocalScale({std::abs(scale.x) * static_cast<float>(scaleFactor), scale.y, 0});
+                side->SetLocalScale({std::abs(scale.x) * static_cast<float>(scaleFactor), scale.y, scale.z});
             }
             spriteSwapTime = 0;
         }

@@ -9,6 +9,7 @@
 #include "tools/drive/players/HouseBuilderPlayer.h"
 #include "tools/drive/players/PizzariaPlayer.h"
 #include "tools/drive/players/PlantNurseryPlayer.h"
+#include "tools/drive/players/PostOfficePlayer.h"
 #include "tools/drive/players/StartPlayer.h"
 #include "tools/drive/players/TownLifePlayer.h"
 #include "tools/drive/players/TownPlayer.h"
@@ -27,6 +28,7 @@ void RegisterPlayers() {
     RegisterHouseBuilderPlayer();
     RegisterHairdresserPlayer();
     RegisterPlantNurseryPlayer();
+    RegisterPostOfficePlayer();
     RegisterAllPlayer();
 }
 
