@@ -9,6 +9,10 @@
 //   tolvo-drive bench
 //       plays one of everything, then measures every scene, a full town and a bare
 //       picture, and prints the figures as one JSON object (a benchmark, not a test)
+//   tolvo-drive monkey --scene NAME --events N
+//       plays the scene as a small child would, with the scene's player about,
+//       then lets the player finish; non-zero when something threw, the scene
+//       cannot be finished or a save does not read
 //   tolvo-drive play NAME [--shots DIR]
 //       runs a scripted player; exits 0 only when it reached its goal and nothing
 //       was logged as a warning or an error.
@@ -16,6 +20,7 @@
 #include "engine/platform/App.h"
 #include "tools/drive/Bench.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/Monkey.h"
 #include "tools/drive/players/Players.h"
 
 #include <CLI/CLI.hpp>
@@ -123,6 +128,11 @@ int main(int argc, char** argv) {
     record->add_option("--seconds", recordSeconds, "How long");
     record->add_option("--fps", recordRate, "Pictures a second");
     record->fallthrough();
+    long monkeyEvents = 1000;
+    auto* monkey =
+        cli.add_subcommand("monkey", "Play a scene as a small child would, then let its player finish");
+    monkey->add_option("--events", monkeyEvents, "How many touches, drags, holds and releases");
+    monkey->fallthrough();
     auto* bench = cli.add_subcommand("bench", "Measure every scene and print the figures as JSON");
     bench->fallthrough();
     CLI11_PARSE(cli, argc, argv);
@@ -136,6 +146,11 @@ int main(int argc, char** argv) {
         options.assetRoot = Engine::App::FindAssets(argv[0]);
     }
     Drive::RegisterPlayers();
+    // The monkey plays its scene from where the game starts it: the scene is its choice, not the start.
+    std::string monkeyScene = options.scene;
+    if (*monkey) {
+        options.scene = monkeyScene == "MainMenu" ? "" : "Map";
+    }
     Drive::Driver driver(options);
     std::string problem;
     if (!driver.Start(problem)) {
@@ -145,6 +160,14 @@ int main(int argc, char** argv) {
     if (*record) {
         bool recorded = driver.Record(recordFolder, recordSeconds, recordRate);
         return recorded && driver.Warnings() == 0 && driver.Errors() == 0 ? 0 : 1;
+    }
+    if (*monkey) {
+        std::string why;
+        if (!Drive::Monkey(driver, monkeyScene, monkeyEvents).Run(why)) {
+            std::cerr << "monkey: " << why << "\n";
+            return 1;
+        }
+        return 0;
     }
     if (*bench) {
         nlohmann::json figures;

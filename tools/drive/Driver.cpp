@@ -134,6 +134,9 @@ bool Driver::GoTo(const std::string& scene, std::string& problem) {
 }
 
 void Driver::Frame() {
+    if (beforeFrame) {
+        beforeFrame();
+    }
     float dt = 1.0f / static_cast<float>(SceneManager::TargetFrameRate());
     Frame::Run(dt, false, false);
 }

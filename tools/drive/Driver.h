@@ -62,6 +62,8 @@ public:
     /// Put before every stage picture's name from now on (so that players run one after another keep
     /// their pictures apart).
     void SetStagePrefix(std::string prefix) { stagePrefix = std::move(prefix); }
+    /// Something to do before every frame the driver runs (another hand on the screen); none to stop.
+    void SetBeforeFrame(std::function<void()> hook) { beforeFrame = std::move(hook); }
     nlohmann::json Dump() const;
     /// What was logged and which sounds started since the last call.
     nlohmann::json TakeLog();
@@ -98,6 +100,7 @@ private:
     std::vector<std::string> soundsHeard;
     std::map<int, glm::vec2> fingers;
     std::string stagePrefix;
+    std::function<void()> beforeFrame;
 };
 
 /// A scripted player: looks at the scene and does the next sensible thing

@@ -1,0 +1,54 @@
+#pragma once
+// Plays a scene as a small child would: seeded random taps, drags, holds and releases of one to five
+// fingers, half of them on things that can be touched, sent while the scene's own player plays it (so
+// every stage is reached, scripted sequences too) and between its runs. Afterwards the player must
+// still finish from where the game was left, and every save must read. The run fails on a step that
+// threw, a scene that cannot be finished or a save that does not read; a crash ends the process.
+
+#include "tools/drive/Driver.h"
+
+#include <glm/glm.hpp>
+
+#include <map>
+#include <random>
+#include <string>
+
+namespace Tolvo::Drive {
+
+class Monkey {
+public:
+    Monkey(Driver& driver, std::string scene, long events);
+
+    /// True when every event was sent and the player finished after them; false with a problem.
+    bool Run(std::string& problem);
+
+    /// The player that plays a scene, by the scene's name; empty when there is none.
+    static std::string PlayerOf(const std::string& scene);
+
+private:
+    /// One finger of the monkey's: where it goes and how many frames are left.
+    struct Gesture {
+        glm::vec2 from{0};
+        glm::vec2 to{0};
+        int frames = 1;
+        int frame = 0;
+    };
+
+    /// Called before every frame the game runs: moves the fingers on, lifts the finished ones, and now
+    /// and then starts a new gesture.
+    void Step();
+    void StartGesture();
+    glm::vec2 Aim();
+    void LiftAll();
+    bool SavesRead(std::string& problem) const;
+
+    Driver& driver;
+    std::string scene;
+    long events;
+    long sent = 0;
+    std::mt19937 random;
+    std::map<int, Gesture> fingers;
+    bool inStep = false;
+};
+
+}  // namespace Tolvo::Drive
