@@ -83,7 +83,7 @@ TEST_F(Tickets, ATicketOnATakenHolderGoesToTheNearestFreeOneAndTheLeftOneOnATie)
         EXPECT_NEAR(brought.GetNode().WorldPosition().y, hangsAt.y, 1e-4);
         auto* sprite = brought.GetNode().GetComponent<SpriteRenderer>();
         EXPECT_EQ(sprite->SortingLayerName(), "Background");
-        EXPECT_EQ(sprite->SortingOrder(), 4);
+        EXPECT_EQ(sprite->SortingOrder(), 17) << "over the town's ground";
     }
     // Ticket 1 on holder 1: one brought there goes right.
     Open("Theater");

@@ -9,6 +9,7 @@
 #include "tools/drive/players/PizzariaPlayer.h"
 #include "tools/drive/players/PlantNurseryPlayer.h"
 #include "tools/drive/players/StartPlayer.h"
+#include "tools/drive/players/TheaterShopPlayer.h"
 #include "tools/drive/players/TownLifePlayer.h"
 #include "tools/drive/players/TownPlayer.h"
 
@@ -26,6 +27,7 @@ void RegisterPlayers() {
     RegisterHouseBuilderPlayer();
     RegisterHairdresserPlayer();
     RegisterPlantNurseryPlayer();
+    RegisterTheaterShopPlayer();
 }
 
 }  // namespace Tolvo::Drive
