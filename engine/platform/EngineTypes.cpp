@@ -14,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/TextureRenderer.h"
 #include "engine/video/VideoPlayer.h"
 
 namespace Tolvo::Engine {
@@ -47,7 +46,6 @@ void RegisterEngineTypes() {
     Types::Register<SpriteMask>("SpriteMask");
     Types::Register<Image>("Image");
     Types::Register<RawImage>("RawImage");
-    Types::Register<TextureRenderer>("TextureRenderer");
     Types::Register<Button>("Button");
     Types::Register<ScrollRect>("ScrollRect");
     Types::Register<VideoPlayer>("VideoPlayer");
