@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "minigames/theater/FruitBase.h"
 #include "minigames/theater/FruitStagespot.h"
 #include "minigames/theater/ReDorad.h"
@@ -16,6 +17,7 @@
 #include "town/theater/TheaterPlayer.h"
 #include "town/theater/Ticket.h"
 #include "town/theater/TicketHolderspot.h"
+#include "town/theater/TicketOffice.h"
 
 #include <iostream>
 #include <string>
@@ -316,8 +318,11 @@ bool PlayTheSquare(Driver& driver) {
     LookAt(driver, {-9, 8.5f});
     CarryTo(driver, *host, glm::vec2(office->GetNode().WorldPosition()) + glm::vec2(0, 1.0f), 0.5f,
             characterProbeRise);
-    if (office->PlacedPiece() != host->GetComponent<Map::DropspotPiece>()) {
-        return Fail("ReDorad brought to the ticket office did not stand at its window");
+    auto* group = host->GetComponent<SortingGroup>();
+    if (office->PlacedPiece() != host->GetComponent<Map::DropspotPiece>() || !group ||
+        group->SortingLayerName() != Map::TicketOffice::windowSortingLayer ||
+        group->SortingOrder() != Map::TicketOffice::windowSortingOrder) {
+        return Fail("ReDorad brought to the ticket office did not stand inside it, behind its window");
     }
     driver.Stage("11-redorad-at-the-ticket-office");
     std::size_t heard = driver.SoundsHeard().size();
