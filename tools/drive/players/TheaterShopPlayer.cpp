@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "minigames/kit/MusicPlayer.h"
 #include "minigames/theater/FruitBase.h"
 #include "minigames/theater/FruitStagespot.h"
 #include "minigames/theater/ReDorad.h"
@@ -211,6 +212,19 @@ bool StageShow(Driver& driver, bool isWatched, TheaterRoundsNames& staged) {
         driver.Wait(0.4);
         if (!ShopFingers::HeardStartingWith(driver, beforeTap, "TappingReDorad")) {
             return Fail("a tap on ReDorad made no sound");
+        }
+        // The radio on, and off again.
+        driver.Tap(Path("Radio/Button"));
+        driver.Wait(0.5);
+        Node* radioNode = driver.Find(Path("Radio"));
+        auto* radio = radioNode ? radioNode->GetComponent<Minigames::MusicPlayer>() : nullptr;
+        if (!radio || !radio->IsMusicPlaying()) {
+            return Fail("the radio did not switch on");
+        }
+        driver.Tap(Path("Radio/Button"));
+        driver.Wait(0.5);
+        if (radio->IsMusicPlaying()) {
+            return Fail("the radio did not switch off");
         }
         if (!MakeAMistake(driver)) {
             return false;
