@@ -150,6 +150,11 @@ void RegisterSavedEnumerations() {
     Engine::Enums::Register<PastaType>(pastas);
     Engine::Enums::Register<TreeGroup>(
         {{"Square", TreeGroup::Square}, {"Circle", TreeGroup::Circle}, {"Trinagle", TreeGroup::Trinagle}});
+    std::vector<std::pair<std::string, PlantTileType>> tiles;
+    for (int i = 0; i < EnumCount(PlantTileType{}); ++i) {
+        tiles.emplace_back("Tile" + std::to_string(i + 1), static_cast<PlantTileType>(i));
+    }
+    Engine::Enums::Register<PlantTileType>(tiles);
 }
 
 }  // namespace

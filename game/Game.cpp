@@ -30,6 +30,7 @@
 #include "town/TownTypes.h"
 
 #include <cstdlib>
+#include <set>
 
 namespace Tolvo {
 
@@ -92,10 +93,24 @@ void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
         renderer->ChooseScreenSize();
     }
     const std::string& root = SceneManager::Get().AssetRoot();
+    std::set<std::string> named;
     if (YAML::Node atlases = header["atlases"]) {
         for (auto atlas : atlases) {
-            Sprites::LoadAtlas(root, atlas.as<std::string>());
+            named.insert(atlas.as<std::string>());
         }
+    }
+    // The first scene's nodes stay for the whole run (the loading screen), and so do its pictures;
+    // every other scene's pictures go when a scene that does not name them comes.
+    if (keptAtlases.empty()) {
+        keptAtlases = named;
+    }
+    for (const std::string& loaded : Sprites::LoadedAtlases()) {
+        if (!named.count(loaded) && !keptAtlases.count(loaded)) {
+            Sprites::UnloadAtlas(loaded);
+        }
+    }
+    for (const std::string& atlas : named) {
+        Sprites::LoadAtlas(root, atlas);
     }
     for (auto& bank : sceneBanks) {
         sound.UnloadBank(bank);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Tolvo {
@@ -54,6 +55,8 @@ private:
     std::shared_ptr<Engine::SaveStore> store;
     std::string culture;
     std::vector<std::string> sceneBanks;
+    /// The pictures of the first scene, kept for the whole run.
+    std::set<std::string> keptAtlases;
 };
 
 }  // namespace Tolvo

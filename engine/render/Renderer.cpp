@@ -152,6 +152,18 @@ void Renderer::EndFrame(bool present) {
     }
 }
 
+void Renderer::Finish() {
+    SDL_RenderFlush(renderer);
+    SDL_Rect one{0, 0, 1, 1};
+    std::uint32_t pixel = 0;
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+}
+
+std::string Renderer::BackendName() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name ? info.name : "unknown";
+}
+
 std::vector<std::uint8_t> Renderer::ReadPixels(int& width, int& height) {
     glm::ivec2 size = WindowSize();
     width = size.x;

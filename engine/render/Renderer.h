@@ -62,6 +62,10 @@ public:
                        const std::vector<glm::vec2>& uvs, const Color& tint, const std::vector<int>& indices);
     void Flush();
     void EndFrame(bool present);
+    /// Waits until every drawing sent so far is finished (reads one pixel back), for timing.
+    void Finish();
+    /// The name of the graphics back end in use.
+    std::string BackendName() const;
 
     /// Clips drawing to a rectangle of screen units; none to stop.
     void SetClip(const glm::vec4* rect);

@@ -94,7 +94,8 @@ bool SceneManager::LoadNow(const std::string& name) {
         Log::Error("no scene '{}'", name);
         return false;
     }
-    std::string file = assetRoot + "/" + it->second;
+    std::string file =
+        std::filesystem::path(it->second).is_absolute() ? it->second : assetRoot + "/" + it->second;
     if (!std::filesystem::exists(file)) {
         Log::Error("no scene file {}", file);
         return false;

@@ -23,6 +23,8 @@ public:
     /// Reads the list of scenes ("Name: folder/File.scene.yaml").
     bool RegisterScenes(const std::string& assetRoot, const std::string& indexFile);
     bool HasScene(const std::string& name) const;
+    /// Adds one scene by name, its file under the asset folder or anywhere by a full path (for tools).
+    void AddScene(const std::string& name, const std::string& file) { files[name] = file; }
     const std::string& AssetRoot() const { return assetRoot; }
     std::vector<std::string> SceneNames() const;
 

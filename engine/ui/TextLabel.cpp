@@ -25,7 +25,26 @@ TextRenderer& TextLabel::Renderer() {
     return renderer;
 }
 
-void TextLabel::Awake() {}
+void TextLabel::Awake() {
+    FitHeightToText();
+}
+
+void TextLabel::SetText(std::string value) {
+    text = std::move(value);
+    FitHeightToText();
+}
+
+void TextLabel::FitHeightToText() {
+    if (!fitHeight || text.empty()) {
+        return;
+    }
+    float height = PreferredHeight();
+    Node& node = GetNode();
+    glm::vec2 size = node.Layout().sizeDelta;
+    if (std::abs(size.y - height) > 0.5f) {
+        node.SetSizeDelta({size.x, height});
+    }
+}
 
 TextRequest TextLabel::Request(float pixelScale) const {
     TextRequest request;
@@ -61,13 +80,8 @@ void TextLabel::Draw(const CanvasDraw& draw) {
         return;
     }
     Node& node = GetNode();
-    if (fitHeight) {
-        float height = PreferredHeight();
-        glm::vec2 size = node.Layout().sizeDelta;
-        if (std::abs(size.y - height) > 0.5f) {
-            node.SetSizeDelta({size.x, height});
-        }
-    }
+    // The width may have changed with the screen since the text was set.
+    FitHeightToText();
     float pixelScale = draw.renderer->PixelScale() * std::abs(node.LossyScale().y);
     // Whole pixels keep glyphs sharp; tiny scales are not worth a new picture.
     pixelScale = std::max(0.05f, std::round(pixelScale * 64) / 64);

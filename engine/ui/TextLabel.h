@@ -33,7 +33,9 @@ public:
     void Draw(const CanvasDraw& draw) override;
 
     const std::string& Text() const { return text; }
-    void SetText(std::string value) { text = std::move(value); }
+    /// Takes a new text; a label that fits its height grows or shrinks to it at once, so that a
+    /// scrolled page knows its length before it is first drawn.
+    void SetText(std::string value);
     HorizontalAlignment Alignment() const { return horizontal; }
     void SetAlignment(HorizontalAlignment alignment) { horizontal = alignment; }
     VerticalAlignment GetVerticalAlignment() const { return vertical; }
@@ -52,6 +54,8 @@ public:
 
 private:
     TextRequest Request(float pixelScale) const;
+    /// With fitHeight, sets the rectangle's height to the text's.
+    void FitHeightToText();
 
     std::string text;
     float fontSize = 64;

@@ -10,8 +10,6 @@
 #include "minigames/carshop/CarAssembly.h"
 #include "minigames/carshop/CarShopManager.h"
 
-#include <fmt/format.h>
-
 #include <cmath>
 
 namespace Tolvo::Minigames::CarShop {
@@ -136,68 +134,16 @@ void CarPartsPooler::Start() {
     if (!ClaimInstanceQuietly(*this)) {
         return;
     }
-    parents.assign(objects.size(), {});
-    pooledObjects.assign(objects.size(), {});
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        Node& group = GetScene().CreateNode(Enums::Name(objects[i].name), &GetNode());
-        group.EnableRect();
-        group.SetLocalScale({1, 1, 1});
-        parents[i] = Ref<Node>(group);
-        for (int n = 0; n < objects[i].pooledAmount; ++n) {
-            if (Node* copy = SceneBuilder::Instantiate(objects[i].thisObject, &group, GetScene())) {
-                copy->SetActive(false);
-                pooledObjects[i].emplace_back(*copy);
-            }
-        }
+    std::vector<Entry> entries;
+    for (const PooledObject& entry : objects) {
+        entries.push_back(
+            {std::string(Enums::Name(entry.name)), entry.thisObject, entry.pooledAmount, false});
     }
+    MakePools(std::move(entries));
 }
 
 void CarPartsPooler::OnDestroy() {
     ReleaseInstance(*this);
-}
-
-Node* CarPartsPooler::GetPooledObject(const std::string& name) {
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (Enums::Name(objects[i].name) != name) {
-            continue;
-        }
-        for (auto& copy : pooledObjects[i]) {
-            if (Node* node = copy.Get(); node && !node->ActiveInHierarchy()) {
-                return node;
-            }
-        }
-        Log::Info("Object not available in pool");
-        return nullptr;
-    }
-    Log::Error("Pooled object name not found " + name);
-    return nullptr;
-}
-
-void CarPartsPooler::ReturnToPool(Node& deactivatedObject, float delay) {
-    for (std::size_t i = 0; i < pooledObjects.size(); ++i) {
-        for (auto& copy : pooledObjects[i]) {
-            if (copy.Get() == &deactivatedObject) {
-                Routines::Start(*this,
-                                fmt::format("ReturnToPool{}.{}", deactivatedObject.Id().index,
-                                            deactivatedObject.Id().generation),
-                                ReturningToPool(copy, i, delay));
-                return;
-            }
-        }
-    }
-    Log::Error("Object to deactivate cant be found in pool");
-}
-
-Routine CarPartsPooler::ReturningToPool(Ref<Node> object, std::size_t entry, float delay) {
-    WaitSeconds wait(delay);
-    co_await wait;
-    Node* node = object.Get();
-    Node* group = parents[entry].Get();
-    if (node && group) {
-        node->SetParent(group, true);
-        node->SetLocalPosition({0, 0, 0});
-        node->SetActive(false);
-    }
 }
 
 // --- A piece -----------------------------------------------------------------

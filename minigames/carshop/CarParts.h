@@ -5,6 +5,7 @@
 // the same from the wall to the finished car: loaded, painted, laid on the
 // floor of the assembly, where it falls when let go, and built into the car.
 
+#include "app/PoolerBase.h"
 #include "app/SceneInstance.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/motion/Tween.h"
@@ -86,8 +87,9 @@ private:
     std::vector<Engine::Ref<CarPartBase>> allCarParts;
 };
 
-/// Hidden copies of every kind of piece, made before the first frame.
-class CarPartsPooler : public Engine::Component, public SceneInstance<CarPartsPooler> {
+/// Hidden copies of every kind of piece, made before the first frame; the
+/// pool never grows.
+class CarPartsPooler : public PoolerBase, public SceneInstance<CarPartsPooler> {
 public:
     struct PooledObject {
         CarPartType name = CarPartType::Stick1;
@@ -103,19 +105,13 @@ public:
         type.Setting("objects", &CarPartsPooler::objects);
     }
 
+    CarPartsPooler() : PoolerBase("Object not available in pool") {}
+
     void Start() override;
     void OnDestroy() override;
 
-    /// A hidden copy of the kind of that name, or none.
-    Engine::Node* GetPooledObject(const std::string& name);
-    void ReturnToPool(Engine::Node& deactivatedObject, float delay);
-
 private:
-    Engine::Routine ReturningToPool(Engine::Ref<Engine::Node> object, std::size_t entry, float delay);
-
     std::vector<PooledObject> objects;
-    std::vector<Engine::Ref<Engine::Node>> parents;
-    std::vector<std::vector<Engine::Ref<Engine::Node>>> pooledObjects;
 };
 
 /// One piece of a car: a lolly stick or a button.

@@ -9,8 +9,14 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "minigames/housebuilder/BlockGrid.h"
-#include "minigames/housebuilder/Buildings.h"
+#include "minigames/housebuilder/BlockGridArea.h"
+#include "minigames/housebuilder/Building.h"
+#include "minigames/housebuilder/BuildingFree.h"
+#include "minigames/housebuilder/BuildingHolderspot.h"
+#include "minigames/housebuilder/BuildingManager.h"
+#include "minigames/housebuilder/BuildingSilhouette.h"
+#include "minigames/housebuilder/BuildingSpawnspot.h"
+#include "minigames/housebuilder/HouseBlockGridspot.h"
 #include "minigames/housebuilder/Vazoz.h"
 #include "minigames/kit/MusicPlayer.h"
 #include "save/DataManager.h"
@@ -46,20 +52,18 @@ void HouseBuilderManager::Awake() {
     if (Node* node = buildingsContainer.Get()) {
         scriptBuildingManager = Ref<BuildingManager>(node->GetComponent<BuildingManager>());
     }
-    if (Node* machine = cashMachine.Get()) {
-        cashMachineButton = Ref<Button>(machine->GetComponentInChildren<Button>(/*includeInactive=*/true));
-    }
+    till.SetCashMachine(cashMachine.Get());
 }
 
 void HouseBuilderManager::OnEnable() {
-    if (Button* button = cashMachineButton.Get()) {
+    if (Button* button = till.Button()) {
         button->OnClick().AddListener(*this, [this] { OnMachineButtonPressed(); });
     }
     EventManager::CoinPaymentSucessfull.Add(*this, &HouseBuilderManager::OnCoinPaymentSuccess);
 }
 
 void HouseBuilderManager::OnDisable() {
-    if (Button* button = cashMachineButton.Get()) {
+    if (Button* button = till.Button()) {
         button->OnClick().RemoveListeners(*this);
     }
     EventManager::CoinPaymentSucessfull.Remove(*this, &HouseBuilderManager::OnCoinPaymentSuccess);
@@ -92,7 +96,15 @@ void HouseBuilderManager::Start() {
 
 void HouseBuilderManager::OnBuildingSelected(Building& newBuilding) {
     SoundSystem::Main().Play(PlaceBlueprint);
-    SoundSystem::Main().NextSong();
+    // The building song is the shop's tune from now on: heard at once, or
+    // when the radio is switched off.
+    std::vector<MusicPlayer*> radios = GetScene().FindObjectsOfType<MusicPlayer>();
+    if (radios.empty()) {
+        SoundSystem::Main().PlaySong(buildingSong);
+    }
+    for (MusicPlayer* radio : radios) {
+        radio->SetOwnSong(buildingSong);
+    }
     selectedBuilding = Ref<Building>(newBuilding);
     if (Node* container = buildingsContainer.Get(); container && buildingsContainerOut) {
         Tweens::AnchorPosX(*container, buildingsContainerOut->AnchoredPosition().x, sceneChangeTime)
@@ -167,11 +179,7 @@ void HouseBuilderManager::BlockPlaced() {
 }
 
 void HouseBuilderManager::BlockRemoved() {
-    Button* button = cashMachineButton.Get();
-    if (button && button->Interactable()) {
-        button->SetInteractable(false);
-        Show(cashMachine, false);
-    }
+    till.HideCashMachine();
 }
 
 void HouseBuilderManager::BlockReturned() {
@@ -190,22 +198,10 @@ bool HouseBuilderManager::IsFreeBuilding() const {
     return chosen && chosen->GetBuildingDifficulty() == BuildingDifficulty::Free;
 }
 
-void HouseBuilderManager::ShowCashMachine() {
-    if (isHouseAccepted) {
-        return;  // the house is paid for: no till again
-    }
-    Show(cashMachine, true);
-    if (Button* button = cashMachineButton.Get()) {
-        button->SetInteractable(true);
-    }
-}
-
 void HouseBuilderManager::OnSmallSplashEnd() {
     Show(smallSplashAnimation, false);
-    if (BlockGridArea* grid = scriptBlockGridArea.Get(); grid && !isHouseAccepted) {
-        grid->ToggleBlocksActive(true);
-    }
-    ShowCashMachine();
+    UnlockBlocks();
+    till.ShowCashMachine();
 }
 
 void HouseBuilderManager::OnBigSplashHalf() {
@@ -222,7 +218,7 @@ void HouseBuilderManager::OnBigSplashEnd() {
 }
 
 void HouseBuilderManager::OnCelebrationHalf() {
-    ShowCashMachine();
+    till.ShowCashMachine();
 }
 
 void HouseBuilderManager::OnCelebrationEnd() {
@@ -231,17 +227,23 @@ void HouseBuilderManager::OnCelebrationEnd() {
             node->SetActive(false);
         }
     }
+    UnlockBlocks();
+}
+
+void HouseBuilderManager::UnlockBlocks() {
     // Once the till is open the house stays as it is, whatever ends later.
-    if (BlockGridArea* grid = scriptBlockGridArea.Get(); grid && !isHouseAccepted) {
-        grid->ToggleBlocksActive(true);
-    }
+    till.Unlock([this] {
+        if (BlockGridArea* grid = scriptBlockGridArea.Get()) {
+            grid->ToggleBlocksActive(true);
+        }
+    });
 }
 
 void HouseBuilderManager::OnMachineButtonPressed() {
-    if (isHouseAccepted) {
+    if (till.IsPaying()) {
         return;
     }
-    isHouseAccepted = true;
+    till.BeginPayment();
     BlockGridArea* grid = scriptBlockGridArea.Get();
     if (grid && IsFreeBuilding()) {
         grid->TurnOffCounter();
@@ -260,18 +262,16 @@ void HouseBuilderManager::OnCoinPaymentSuccess(bool isSuccessfull) {
 }
 
 void HouseBuilderManager::MakeNewHouse() {
-    if (isHouseMade) {
-        return;  // saved once, as it was shown
-    }
-    isHouseMade = true;
-    BlockGridArea* grid = scriptBlockGridArea.Get();
-    if (grid) {
-        grid->ChangeParentToGrid();
-        HouseData record;
-        record.SetNewHouse(grid->GetBlocksTypes(), grid->GetBlocksPositions());
-        DataManager::MakeNewHouse(record);
-    }
-    ExitToMap();
+    // Saved once, as it was shown at the till.
+    till.MakeOnce([this] {
+        if (BlockGridArea* grid = scriptBlockGridArea.Get()) {
+            grid->ChangeParentToGrid();
+            HouseData record;
+            record.SetNewHouse(grid->GetBlocksTypes(), grid->GetBlocksPositions());
+            DataManager::MakeNewHouse(record);
+        }
+        ExitToMap();
+    });
 }
 
 void HouseBuilderManager::ExitToMap() {

@@ -9,10 +9,13 @@
 #include "engine/audio/SoundSystem.h"
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
-#include "minigames/housebuilder/BlockGrid.h"
-#include "minigames/housebuilder/Buildings.h"
+#include "minigames/housebuilder/BlockGridArea.h"
+#include "minigames/housebuilder/Building.h"
+#include "minigames/housebuilder/BuildingManager.h"
 #include "minigames/housebuilder/Vazoz.h"
+#include "minigames/kit/TillPayment.h"
 
+#include <string>
 #include <vector>
 
 namespace Tolvo::Minigames::HouseBuilder {
@@ -42,6 +45,7 @@ public:
             .Setting("SlideInElements", &HouseBuilderManager::SlideInElements)
             .Setting("PartPlacement", &HouseBuilderManager::PartPlacement)
             .Setting("HouseFinished", &HouseBuilderManager::HouseFinished)
+            .Setting("buildingSong", &HouseBuilderManager::buildingSong)
             .Handler("OnSmallSplashEnd", &HouseBuilderManager::OnSmallSplashEnd)
             .Handler("OnBigSplashHalf", &HouseBuilderManager::OnBigSplashHalf)
             .Handler("OnBigSplashEnd", &HouseBuilderManager::OnBigSplashEnd)
@@ -77,7 +81,7 @@ public:
     Vazoz* GetVazoz() const { return scriptVazoz.Get(); }
     BlockGridArea* Grid() const { return scriptBlockGridArea.Get(); }
     BuildingManager* Buildings() const { return scriptBuildingManager.Get(); }
-    Engine::Button* CashMachineButton() const { return cashMachineButton.Get(); }
+    Engine::Button* CashMachineButton() const { return till.Button(); }
 
 private:
     void BringInVagons();
@@ -85,7 +89,7 @@ private:
     void OnMachineButtonPressed();
     void OnCoinPaymentSuccess(bool isSuccessfull);
     void MakeNewHouse();
-    void ShowCashMachine();
+    void UnlockBlocks();
 
     int maxNumberOfHouseBlocksOnStage = 7;
     Engine::Ref<Engine::Node> buildingsContainer;
@@ -100,7 +104,6 @@ private:
     Engine::Ref<Engine::Node> buildingStageDown;
     Engine::Ref<Engine::Node> scrollViewBlocks;
     Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Button> cashMachineButton;
     Engine::Ref<Engine::Node> cashMachinePanel;
     Engine::Ref<BlockGridArea> scriptBlockGridArea;
     Engine::Ref<Vazoz> scriptVazoz;
@@ -114,9 +117,11 @@ private:
     Engine::SoundName SlideInElements = "[None]";
     Engine::SoundName PartPlacement = "[None]";
     Engine::SoundName HouseFinished = "[None]";
-    /// The till was opened: the house stays as it is from then on.
-    bool isHouseAccepted = false;
-    bool isHouseMade = false;
+    /// The song of the shop's playlist that plays while the house is built.
+    std::string buildingSong = "Building";
+    /// The till's button under `cashMachine`, and the house locked once the
+    /// child has begun to pay.
+    TillPayment till;
 };
 
 }  // namespace Tolvo::Minigames::HouseBuilder

@@ -10,7 +10,6 @@ using namespace Engine;
 
 namespace {
 constexpr const char* radioOnSong = "RadioOn";
-constexpr const char* radioOffSong = "RadioOff";
 }  // namespace
 
 void MusicPlayer::Awake() {
@@ -46,7 +45,7 @@ void MusicPlayer::ToggleMusicPlaying() {
     if (Image* image = playMusicImage.Get()) {
         image->SetSprite(isMusicPlaying ? stopButtonSprite : playButtonSprite);
     }
-    SoundSystem::Main().PlaySong(isMusicPlaying ? radioOnSong : radioOffSong);
+    SoundSystem::Main().PlaySong(isMusicPlaying ? radioOnSong : ownSong);
 }
 
 void MusicPlayer::FadeOutMusic() {
@@ -60,12 +59,19 @@ void MusicPlayer::FadeOutMusic() {
     if (Image* image = playMusicImage.Get()) {
         image->SetSprite(playButtonSprite);
     }
-    SoundSystem::Main().PlaySong(radioOffSong);
+    SoundSystem::Main().PlaySong(ownSong);
 }
 
 void MusicPlayer::SetAlwaysActive() {
     isButtonActive = true;
     dontAllowInteractionChange = true;
+}
+
+void MusicPlayer::SetOwnSong(std::string song) {
+    ownSong = std::move(song);
+    if (!isMusicPlaying) {
+        SoundSystem::Main().PlaySong(ownSong);
+    }
 }
 
 }  // namespace Tolvo::Minigames

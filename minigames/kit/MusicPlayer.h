@@ -1,11 +1,14 @@
 #pragma once
 // The radio button of a shop: a press switches the radio tune on or off and
-// tells the scene, so that the characters can dance to it.
+// tells the scene, so that the characters can dance to it. Switched off, it
+// goes back to the shop's own tune.
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+
+#include <string>
 
 namespace Tolvo::Minigames {
 
@@ -29,6 +32,9 @@ public:
     void FadeOutMusic();
     void SetObjectInteraction(bool isActive);
     void SetAlwaysActive();
+    /// Makes `song` the shop's own tune, the one the radio goes back to when
+    /// it is switched off; heard at once unless the radio plays.
+    void SetOwnSong(std::string song);
     bool IsMusicPlaying() const { return isMusicPlaying; }
     bool IsButtonActive() const { return isButtonActive; }
 
@@ -40,6 +46,7 @@ private:
     bool isMusicPlaying = false;
     bool isButtonActive = false;
     bool dontAllowInteractionChange = false;
+    std::string ownSong = "RadioOff";
 };
 
 }  // namespace Tolvo::Minigames

@@ -29,10 +29,6 @@ public:
 
     PastaType typeOf = PastaType::Pasta1A;
 
-protected:
-    void OnDragging(Engine::PointerEventData& data) override { DropspotPiece::OnDragging(data); }
-    void OnDragEnded(Engine::PointerEventData& data) override { DropspotPiece::OnDragEnded(data); }
-
 private:
     /// Its stack; none logs the message of the caller.
     PastaSpawnspot* Stack(const char* message) const;

@@ -71,12 +71,9 @@ void PlantNurseryManager::Awake() {
     scriptReredIro = FindInScene<ReredIro>(scene, "Missing ReredIro script");
     scriptPastaPlaces = FindInScene<PastaPlacesManager>(scene, "Missing Pasta places manager");
     scriptCrownPlaces = FindInScene<CrownPlacesManager>(scene, "Missing crown places manager");
-    if (Node* till = cashMachine.Get()) {
-        if (Button* button = till->GetComponentInChildren<Button>(true)) {
-            cashMachineButton = Ref<Button>(*button);
-        } else {
-            Log::Error("Cant find button in " + till->Name());
-        }
+    if (Node* badge = cashMachine.Get()) {
+        Tools::SafeGetComponentInChildren<Button>(*badge, true);  // none ends the set-up here
+        till.SetCashMachine(badge);
     }
     if (TreeCartspot* spot = scene.FindObjectOfType<TreeCartspot>(true)) {
         scriptTreeCartSpot = Ref<TreeCartspot>(*spot);
@@ -96,7 +93,7 @@ TreeBase* PlantNurseryManager::SelectedTree() const {
 }
 
 void PlantNurseryManager::OnEnable() {
-    if (Button* button = cashMachineButton.Get()) {
+    if (Button* button = till.Button()) {
         button->OnClick().AddListener(*this, [this] { OnMachineButtonPressed(); });
     }
     EventManager::CoinPaymentSucessfull.Add(*this, &PlantNurseryManager::OnCoinPaymentSuccess);
@@ -259,13 +256,7 @@ void PlantNurseryManager::PastaSelected(PastaBase& pasta) {
 }
 
 void PlantNurseryManager::PastaRemoved() {
-    Button* button = cashMachineButton.Get();
-    if (button && button->Interactable()) {
-        button->SetInteractable(false);
-        if (Node* till = cashMachine.Get()) {
-            till->SetActive(false);
-        }
-    }
+    till.HideCashMachine();
 }
 
 void PlantNurseryManager::OnBigSplashHalf() {
@@ -286,15 +277,7 @@ void PlantNurseryManager::OnBigSplashEnd() {
 }
 
 void PlantNurseryManager::OnCelebrationHalf() {
-    if (isPaying) {
-        return;
-    }
-    if (Node* till = cashMachine.Get()) {
-        till->SetActive(true);
-    }
-    if (Button* button = cashMachineButton.Get()) {
-        button->SetInteractable(true);
-    }
+    till.ShowCashMachine();
 }
 
 void PlantNurseryManager::OnCelebrationEnd() {
@@ -304,16 +287,14 @@ void PlantNurseryManager::OnCelebrationEnd() {
         }
     }
     // Once the payment has begun the tree stays as it is shown on the till.
-    if (!isPaying) {
-        EventManager::SetObjectInteraction(true);
-    }
+    till.Unlock([] { EventManager::SetObjectInteraction(true); });
 }
 
 void PlantNurseryManager::OnMachineButtonPressed() {
-    isPaying = true;
+    till.BeginPayment();
     EventManager::SetObjectInteraction(false);
-    if (Node* till = cashMachine.Get()) {
-        till->SetActive(false);
+    if (Node* badge = cashMachine.Get()) {
+        badge->SetActive(false);
     }
     if (Node* panel = cashMachinePanel.Get()) {
         panel->SetActive(true);
@@ -325,16 +306,17 @@ void PlantNurseryManager::OnCoinPaymentSuccess(bool isSuccessfull) {
         MakeATree();
         return;
     }
+    till.GiveUp();
     if (Node* panel = cashMachinePanel.Get()) {
         panel->SetActive(false);
     }
 }
 
 void PlantNurseryManager::MakeATree() {
-    if (isTreeMade) {
-        return;  // one payment, one tree
-    }
-    isTreeMade = true;
+    till.MakeOnce([this] { SaveTree(); });
+}
+
+void PlantNurseryManager::SaveTree() {
     EventManager::SetObjectInteraction(false);
     TreeBase* tree = selectedTree.Get();
     CrownPlacesManager* crowns = scriptCrownPlaces.Get();

@@ -9,6 +9,7 @@
 #include "engine/scene/Codec.h"
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
+#include "minigames/kit/TillPayment.h"
 #include "minigames/plantnursery/PlantNurseryEnums.h"
 
 #include <glm/glm.hpp>
@@ -85,7 +86,7 @@ public:
     ReredIro* Rerediro() const;
     TreeBase* SelectedTree() const;
     const std::vector<Engine::Ref<PastaBagBase>>& SelectedPastaBags() const { return selectedPastaBags; }
-    bool IsPaying() const { return isPaying; }
+    bool IsPaying() const { return till.IsPaying(); }
 
 private:
     /// A shelf slides down to its marker with touching off, then the cart
@@ -93,6 +94,7 @@ private:
     void ShelfDown(Engine::Node* shelf, Engine::Node* marker, bool isTreeShelf);
     /// After a while a shelf slides back up; `arrived` runs when it is there.
     void ShelfUp(Engine::Node* shelf, float startY, std::function<void()> arrived);
+    void SaveTree();
 
     Engine::Ref<Handle> scriptHandle;
     Engine::Ref<Engine::Node> shelfTrees;
@@ -101,7 +103,6 @@ private:
     Engine::Ref<Engine::Node> shelfPastaDownPosition;
     Engine::Ref<Engine::Node> handleDownPosition;
     Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Button> cashMachineButton;
     Engine::Ref<Engine::Node> cashMachinePanel;
     Engine::Ref<CrownPlacesManager> scriptCrownPlaces;
     Engine::Ref<PastaPlacesManager> scriptPastaPlaces;
@@ -125,8 +126,8 @@ private:
     std::vector<Engine::Ref<PastaBagBase>> selectedPastaBags;
     Engine::Ref<TreeCartspot> scriptTreeCartSpot;
     std::vector<Engine::Ref<PastaBagCartspot>> allPastaCartspots;
-    bool isPaying = false;
-    bool isTreeMade = false;
+    /// The till's badge and its button, and whether the payment has begun.
+    TillPayment till;
 };
 
 }  // namespace Tolvo::Minigames::PlantNursery

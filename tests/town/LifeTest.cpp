@@ -1,3 +1,4 @@
+#include "app/AppTypes.h"
 #include "engine/motion/StateMachine.h"
 #include "tests/town/TownFixture.h"
 #include "town/characters/CharacterBase.h"
@@ -16,7 +17,10 @@ namespace {
 
 class Props : public AnimatedTown {
 protected:
-    void SetUp() override { OpenAnimated("Props"); }
+    void SetUp() override {
+        RegisterAppTypes();  // the saved enumerations that the beds' looks name
+        OpenAnimated("Props");
+    }
     void Tap(glm::vec2 world) {
         EventSystem::Get().FingerDown(1, ScreenOf(world));
         Run(frame);
@@ -87,9 +91,13 @@ TEST_F(Props, TheFlagWireShowsItsLooksInTurnAndKeepsTheLastAfterARestart) {
 TEST_F(Props, SixTapsBringATileBackToItsFirstLookWhichSurvivesARestart) {
     auto& tile = Get<Map::PlantTile>("Props/Bed/Tile");
     EXPECT_EQ(tile.TileKey(), "BedTile");
+    // The nursery's building holds the looks' pictures.
+    const char* looks[] = {"logo/sky",       "logo/hills",       "logo/glow",
+                           "logo/cloud-big", "logo/cloud-small", "logo/fox-head"};
     for (int tap = 1; tap <= 6; ++tap) {
         Tap({3, 1.5f});
         EXPECT_EQ(static_cast<int>(tile.GetPlantType()), tap % 6);
+        EXPECT_EQ(Get<SpriteRenderer>("Props/Bed/Tile").GetSprite().name, looks[tap % 6]);
     }
     Tap({3, 1.5f});
     Tap({3, 1.5f});

@@ -6,11 +6,15 @@
 //       (T is X,Y in window pixels from the top left, or a node's path)
 //   tolvo-drive record --scene NAME --out DIR [--seconds S] [--fps N]
 //       draws every frame of a scene into numbered pictures (to stage videos)
+//   tolvo-drive bench
+//       plays one of everything, then measures every scene, a full town and a bare
+//       picture, and prints the figures as one JSON object (a benchmark, not a test)
 //   tolvo-drive play NAME [--shots DIR]
 //       runs a scripted player; exits 0 only when it reached its goal and nothing
 //       was logged as a warning or an error.
 
 #include "engine/platform/App.h"
+#include "tools/drive/Bench.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/Players.h"
 
@@ -119,6 +123,8 @@ int main(int argc, char** argv) {
     record->add_option("--seconds", recordSeconds, "How long");
     record->add_option("--fps", recordRate, "Pictures a second");
     record->fallthrough();
+    auto* bench = cli.add_subcommand("bench", "Measure every scene and print the figures as JSON");
+    bench->fallthrough();
     CLI11_PARSE(cli, argc, argv);
 
     if (sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 320 ||
@@ -139,6 +145,19 @@ int main(int argc, char** argv) {
     if (*record) {
         bool recorded = driver.Record(recordFolder, recordSeconds, recordRate);
         return recorded && driver.Warnings() == 0 && driver.Errors() == 0 ? 0 : 1;
+    }
+    if (*bench) {
+        nlohmann::json figures;
+        std::string why;
+        if (!Drive::Bench(driver).Run(figures, why)) {
+            std::cerr << why << "\n";
+            return 1;
+        }
+        std::cout << figures.dump(2) << std::endl;
+        for (auto& problemLine : driver.Problems()) {
+            std::cerr << "logged: " << problemLine << "\n";
+        }
+        return driver.Warnings() == 0 && driver.Errors() == 0 ? 0 : 1;
     }
     if (*play) {
         const Drive::Player* player = Drive::Players::Find(playName);

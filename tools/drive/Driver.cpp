@@ -271,7 +271,7 @@ void Driver::Stage(const std::string& name) {
     if (options.shots.empty()) {
         return;
     }
-    Shot(options.shots + "/" + name + ".png");
+    Shot(options.shots + "/" + stagePrefix + name + ".png");
 }
 
 std::string Driver::SceneName() const {

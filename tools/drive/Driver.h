@@ -59,6 +59,9 @@ public:
     bool Record(const std::string& folder, double seconds, int framesPerSecond);
     /// A picture of a named stage into the shots folder.
     void Stage(const std::string& name);
+    /// Put before every stage picture's name from now on (so that players run one after another keep
+    /// their pictures apart).
+    void SetStagePrefix(std::string prefix) { stagePrefix = std::move(prefix); }
     nlohmann::json Dump() const;
     /// What was logged and which sounds started since the last call.
     nlohmann::json TakeLog();
@@ -94,6 +97,7 @@ private:
     std::vector<nlohmann::json> pendingLog;
     std::vector<std::string> soundsHeard;
     std::map<int, glm::vec2> fingers;
+    std::string stagePrefix;
 };
 
 /// A scripted player: looks at the scene and does the next sensible thing

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "save/DataManager.h"
+#include "town/shops/PlantNurseryMap.h"
 
 namespace Tolvo::Map {
 
@@ -12,19 +13,14 @@ void PlantTile::Awake() {
     currentTileType = DataManager::LoadTileData(TileKey(), currentTileType);
 }
 
-void PlantTile::Start() {
-    SetPlantType();
-}
-
 std::string PlantTile::TileKey() const {
     const Node* parent = GetNode().Parent();
     return (parent ? parent->Name() : std::string()) + GetNode().Name();
 }
 
 void PlantTile::SetPlantType() {
-    auto look = static_cast<std::size_t>(currentTileType);
-    if (look < tileSprites.size()) {
-        SetTileSprite(tileSprites[look]);
+    if (const PlantNurseryMap* nursery = PlantNurseryMap::Instance()) {
+        SetTileSprite(nursery->GetSpriteFromTileType(currentTileType));
     }
 }
 

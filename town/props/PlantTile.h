@@ -1,6 +1,7 @@
 #pragma once
 // A bed of the nursery's garden: each tap plants the next of its six looks,
-// and the look is kept across restarts.
+// and the look is kept across restarts. The nursery's building in the town
+// holds the picture of each look.
 
 #include "engine/audio/SoundSystem.h"
 #include "engine/render/Sprite.h"
@@ -8,7 +9,6 @@
 #include "town/objects/StandingObject.h"
 
 #include <string>
-#include <vector>
 
 namespace Tolvo::Map {
 
@@ -16,13 +16,13 @@ class PlantTile : public StandingObject {
 public:
     static void Describe(Engine::Type<PlantTile>& type) {
         StandingObject::DescribeBase(type);
-        type.Setting("tileSprites", &PlantTile::tileSprites).Setting("ChangeTile", &PlantTile::ChangeTile);
+        type.Setting("currentTileType", &PlantTile::currentTileType)
+            .Setting("ChangeTile", &PlantTile::ChangeTile);
     }
 
     void Awake() override;
-    void Start() override;
 
-    /// Shows the picture of the current look.
+    /// Shows the nursery's picture of the current look.
     void SetPlantType();
     PlantTileType GetPlantType() const { return currentTileType; }
     void SetTileSprite(const Engine::SpriteRef& sprite);
@@ -36,8 +36,6 @@ protected:
 private:
     PlantTileType currentTileType = PlantTileType::Tile1;
     int numberOfTileTypes = EnumCount(PlantTileType{});
-    /// One picture for each look, in the order of the looks.
-    std::vector<Engine::SpriteRef> tileSprites;
     Engine::SoundName ChangeTile = "[None]";
 };
 

@@ -10,14 +10,16 @@ using namespace Engine;
 
 void HouseBuilderMap::Start() {
     // Every object of the town exists now: the houses come out of their records.
+    allHouseData.clear();
     for (auto& record : DataManager::LoadAllHouseData()) {
         if (!record) {
             break;  // the first empty slot ends the walk
         }
+        allHouseData.push_back(record);
         Node* made = SceneBuilder::Instantiate(houseTemplate, draggablesParent.Get(), GetScene());
         BrickHouse* house = made ? made->GetComponent<BrickHouse>() : nullptr;
         if (!house) {
-            Log::Error("Cant get BrickHouse from template");
+            Log::Error("Cant get House from template");
             continue;
         }
         housesMade.emplace_back(*house);
@@ -25,13 +27,26 @@ void HouseBuilderMap::Start() {
     }
 }
 
-SpriteRef HouseBuilderMap::GetBlockSprite(HouseBlockType type) const {
-    auto index = static_cast<std::size_t>(type);
-    if (index < allBlockSprites.size()) {
-        return allBlockSprites[index];
+const HouseBuilderMap::HouseBlocks* HouseBuilderMap::EntryOf(HouseBlockType type) const {
+    for (const HouseBlocks& entry : allBlocksSpriteTypes) {
+        if (entry.blockType == type) {
+            return &entry;
+        }
     }
-    Log::Warning("Cant find house block sprite");
+    return nullptr;
+}
+
+SpriteRef HouseBuilderMap::GetSpriteFromBlockType(HouseBlockType type) const {
+    if (const HouseBlocks* entry = EntryOf(type)) {
+        return entry->blockSprite;
+    }
+    Log::Error("Cant find Block sprite in allBlocksSpriteTypes");
     return {};
+}
+
+std::vector<glm::vec2> HouseBuilderMap::GetOutlineFromBlockType(HouseBlockType type) const {
+    const HouseBlocks* entry = EntryOf(type);
+    return entry ? entry->blockOutline : std::vector<glm::vec2>{};
 }
 
 }  // namespace Tolvo::Map

@@ -4,9 +4,13 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/SceneBuilder.h"
+#include "save/HouseData.h"
 #include "save/SavedEnumerations.h"
 #include "town/shops/HouseMap.h"
 
+#include <glm/glm.hpp>
+
+#include <memory>
 #include <vector>
 
 namespace Tolvo::Map {
@@ -15,22 +19,39 @@ class BrickHouse;
 
 class HouseBuilderMap : public ShopArea<HouseBuilderMap, SceneNames::HouseBuilder> {
 public:
+    /// One block's looks in the town: its picture, and the outline that is
+    /// pressed, as corners in fractions of the picture's box from its lower
+    /// left.
+    struct HouseBlocks {
+        HouseBlockType blockType = HouseBlockType::Type1;
+        Engine::SpriteRef blockSprite;
+        std::vector<glm::vec2> blockOutline;
+        static void Describe(Engine::Fields<HouseBlocks>& fields) {
+            fields("blockType", &HouseBlocks::blockType)("blockSprite", &HouseBlocks::blockSprite)(
+                "blockOutline", &HouseBlocks::blockOutline);
+        }
+    };
+
     static void Describe(Engine::Type<HouseBuilderMap>& type) {
         DescribeBase(type);
-        type.Setting("houseTemplate", &HouseBuilderMap::houseTemplate)
-            .Setting("allBlockSprites", &HouseBuilderMap::allBlockSprites);
+        type.Setting("allBlocksSpriteTypes", &HouseBuilderMap::allBlocksSpriteTypes)
+            .Setting("houseTemplate", &HouseBuilderMap::houseTemplate);
     }
 
     void Start() override;
-    /// The picture of a block, by its type; none (and a warning) when missing.
-    Engine::SpriteRef GetBlockSprite(HouseBlockType type) const;
+    /// The picture of a block; none (and an error) when missing.
+    Engine::SpriteRef GetSpriteFromBlockType(HouseBlockType type) const;
+    /// The outline of a block; none when its entry or its outline is missing.
+    std::vector<glm::vec2> GetOutlineFromBlockType(HouseBlockType type) const;
     const std::vector<Engine::Ref<BrickHouse>>& HousesMade() const { return housesMade; }
 
 private:
-    Engine::TemplateRef houseTemplate;
-    /// One picture for each block type, in the types' order.
-    std::vector<Engine::SpriteRef> allBlockSprites;
+    const HouseBlocks* EntryOf(HouseBlockType type) const;
+
+    std::vector<HouseBlocks> allBlocksSpriteTypes;
     std::vector<Engine::Ref<BrickHouse>> housesMade;
+    std::vector<std::shared_ptr<HouseData>> allHouseData;
+    Engine::TemplateRef houseTemplate;
 };
 
 }  // namespace Tolvo::Map

@@ -6,9 +6,17 @@
 #include "app/EventManager.h"
 #include "engine/motion/SkeletonPlayer.h"
 #include "engine/scene/Node.h"
-#include "minigames/housebuilder/BlockGrid.h"
-#include "minigames/housebuilder/Buildings.h"
-#include "minigames/housebuilder/HouseBlocks.h"
+#include "minigames/housebuilder/BlockGridArea.h"
+#include "minigames/housebuilder/Building.h"
+#include "minigames/housebuilder/BuildingFree.h"
+#include "minigames/housebuilder/BuildingHolderspot.h"
+#include "minigames/housebuilder/BuildingManager.h"
+#include "minigames/housebuilder/BuildingSilhouette.h"
+#include "minigames/housebuilder/BuildingSpawnspot.h"
+#include "minigames/housebuilder/HouseBlock.h"
+#include "minigames/housebuilder/HouseBlockGridspot.h"
+#include "minigames/housebuilder/HouseBlockSpawnspot.h"
+#include "minigames/housebuilder/HouseBlocksManager.h"
 #include "minigames/housebuilder/HouseBuilderManager.h"
 #include "minigames/housebuilder/HouseBuilderTypes.h"
 #include "minigames/housebuilder/Vazoz.h"
@@ -107,12 +115,14 @@ std::string ShopNodes() {
         size: [300, 400]
         SkeletonGraphic: {character: cast/vazoz, animation: idle}
         Vazoz: {idleAnimation: idle, touchAnimation: tap-happy, happyAnimations: [cheer], wrongAnimation: puzzled,
-                happyEndAnimations: [tap-jump, dance], VazozHappy: VazozHappy, VazozWrong: VazozWrong, voiceBus: Voices}
+                happyEndAnimations: [tap-jump, dance], VazozHappy: VazozHappy, VazozWrong: VazozWrong,
+                VazozTouch: VazozTouch, voiceBus: Voices}
       - name: TillButton
         at: [700, -200]
         active: false
         children: [{name: Button, size: [100, 100], Image: {}, Button: {interactable: false}}]
       - {name: Till, active: false}
+      - {name: Music, ShopMusic: {playlist: HouseBuilderMusic}}
       - name: Conductor
         HouseBuilderManager:
           vazoz: Canvas/Vazoz
@@ -346,6 +356,26 @@ TEST_F(HouseBuilderGrid, VazozCheersOnceThePlacementSoundIsOverAndAFrownDropsAWa
         },
         6));
     EXPECT_FALSE(cheered) << "the cheer that waited never comes";
+}
+
+TEST_F(HouseBuilderGrid, ASecondTapRestartsVazozsTapFromItsBeginningAndHeSettlesIntoHisIdle) {
+    int touched = 0;
+    int listener = sound.AddStartListener(
+        [&](std::string_view group, std::string_view) { touched += group == "VazozTouch" ? 1 : 0; });
+    auto& player = Get<SkeletonPlayer>("Canvas/Vazoz");
+    glm::vec2 at = CentreOf("Canvas/Vazoz");
+    Press(at);
+    Release();
+    ASSERT_EQ(player.CurrentName(), "tap-happy");
+    std::uint64_t first = player.Current().Id();
+    Run(0.2);
+    Press(at);
+    Release();
+    EXPECT_EQ(player.CurrentName(), "tap-happy");
+    EXPECT_NE(player.Current().Id(), first) << "the tap plays again from its beginning";
+    EXPECT_EQ(touched, 2);
+    EXPECT_TRUE(RunUntil([&] { return Playing() == "idle"; }, 6));
+    sound.RemoveStartListener(listener);
 }
 
 }  // namespace Tolvo::Tests

@@ -188,6 +188,36 @@ TEST_F(KitParts, TheRadioSwitchesOnAndOffOnlyWhileTouchingIsOnAndItsShopSwitches
     EventManager::MusicPlaying.Remove(listener, &Listener::Hear);
 }
 
+TEST_F(KitParts, TheRadioSwitchedOffGoesBackToTheShopsOwnTuneAsTheShopLastNamedIt) {
+    Write("radio/sounds.yaml", R"(buses:
+  - {name: Music, volume: 0.8}
+playlists:
+  - name: KitTestRadioMusic
+    bus: Music
+    repeatSong: true
+    songs:
+      - {name: RadioOff, file: ../cast/vazoz/sounds/vazoz-cheer.ogg}
+      - {name: Building, file: ../cast/vazoz/sounds/vazoz-happy.ogg}
+      - {name: RadioOn, file: ../cast/vazoz/sounds/vazoz-cheer.ogg}
+)");
+    OpenSound({});
+    sound.LoadBank("radio/sounds.yaml", assets);
+    ASSERT_TRUE(sound.HasPlaylist("KitTestRadioMusic")) << Problems();
+    sound.StartPlaylist("KitTestRadioMusic");
+    std::vector<std::string> songs;
+    int listener = sound.AddSongListener([&](std::string_view song) { songs.emplace_back(song); });
+    Radio().SetAlwaysActive();
+    Tap("Canvas/Radio/Button");
+    ASSERT_EQ(songs, (std::vector<std::string>{"RadioOn"}));
+    Radio().SetOwnSong("Building");
+    EXPECT_EQ(songs.size(), 1u) << "the radio that plays goes on playing";
+    Tap("Canvas/Radio/Button");
+    EXPECT_EQ(songs.back(), "Building") << "switched off, it gives the shop's tune as named last";
+    Radio().SetOwnSong("RadioOff");
+    EXPECT_EQ(songs.back(), "RadioOff") << "with the radio off, the new tune is heard at once";
+    sound.RemoveSongListener(listener);
+}
+
 TEST_F(KitParts, AFlowWaitingForACheerGoesOnWhenTheCheerEndsOrIsReplaced) {
     auto& flow = Get<CheerFlow>("Canvas/Zaruz");
     auto& zaruz = Get<SkeletonGraphic>("Canvas/Zaruz");

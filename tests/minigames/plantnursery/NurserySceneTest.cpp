@@ -5,6 +5,7 @@
 #include "app/EventManager.h"
 #include "engine/core/Random.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Codec.h"
 #include "engine/scene/Node.h"
 #include "minigames/plantnursery/CrownBase.h"
 #include "minigames/plantnursery/CrownPlacesManager.h"
@@ -25,6 +26,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace Tolvo::Tests {
 
@@ -58,8 +61,15 @@ protected:
             Sprites::LoadAtlas(std::string(TOLVO_BINARY_DIR) + "/assets", atlas);
         }
         OpenSound({"plantnursery/sounds.yaml", "kit/sounds.yaml", "cast/rerediro/sounds.yaml"});
+        heardListener = sound.AddStartListener([this](std::string_view group, std::string_view variation) {
+            if (group == "NurseryPlacePasta") {
+                pastaNotes.emplace_back(variation);
+            }
+        });
         DataManager::Use(store, [this](const std::string& message) { problems.push_back(message); });
     }
+
+    ~NurseryScene() override { sound.RemoveStartListener(heardListener); }
 
     void Open(int seed) {
         FreshRun();
@@ -76,6 +86,9 @@ protected:
     }
     PlantNurseryManager& Manager() const { return *PlantNurseryManager::Instance(); }
     CrownBase& Crown() const { return *Get<CrownPlacesManager>(shop + "/Crowns").SelectedCrown(); }
+    std::vector<std::string> pastaNotes;
+    int heardListener = 0;
+
     PastaSpawnspot& Stack(int i) const {
         return Get<PastaSpawnspot>(fmt::format("{}/Stacks/Stack{}", shop, i));
     }
@@ -116,9 +129,12 @@ protected:
                 break;
             }
             PastaBase* top = stack.SpawnedPastas().back().Get();
+            pastaNotes.clear();
             Drag(glm::vec2(top->GetNode().WorldPosition()),
                  glm::vec2(places[place]->GetNode().WorldPosition()) - pastaRide);
             Run(0.1);
+            // The note names the stack the pasta came from, whatever its pasta.
+            EXPECT_EQ(pastaNotes, std::vector<std::string>{std::string(Enums::Name(stack.GetSpawnPlace()))});
         }
         EXPECT_TRUE(Crown().AreAllSpotsTaken());
         return type;

@@ -480,7 +480,7 @@ TEST_F(Nursery, AThreeColourTreeFillsTheThirdStackByGrowingItsPool) {
     const int places = Crown().NumberOfCrownSpots();
     EXPECT_TRUE(Stack(3).GetNode().ActiveSelf());
     EXPECT_EQ(Stack(3).SpawnedPastas().size(), static_cast<size_t>(places));
-    EXPECT_EQ(PastaPiecePooler::Instance()->PooledCount(PastaType::Pasta3A), static_cast<size_t>(places))
+    EXPECT_EQ(PastaPiecePooler::Instance()->PooledCount("Pasta3A"), static_cast<size_t>(places))
         << "the pool of one grew";
     EXPECT_EQ(Problems(), "");
 }
@@ -509,6 +509,23 @@ TEST_F(Nursery, ACarriedPastaHidesItsStackAndAnOccupiedPlaceSendsItBack) {
     for (const Ref<PastaBase>& pasta : Stack(2).SpawnedPastas()) {
         EXPECT_TRUE(pasta->GetNode().ActiveSelf());
     }
+    EXPECT_EQ(Problems(), "");
+}
+
+TEST_F(Nursery, APastaMovedToAnotherPlaceLeavesTheFirstEmptyWithItsLastKind) {
+    Open();
+    BringBags(CrownPattern::TwoColors);
+    Decorate();
+    HangPasta(2, 0);
+    auto& first = *Crown().AllDropspots()[0];
+    auto& second = *Crown().AllDropspots()[1];
+    PastaBase* moved = dynamic_cast<PastaBase*>(first.PlacedPiece());
+    ASSERT_NE(moved, nullptr);
+    Drag(WorldOf(*moved), WorldOf(second) - pastaRide);
+    EXPECT_FALSE(first.IsPiecePlaced());
+    EXPECT_EQ(first.TypeOfPasta(), PastaType::Pasta4B) << "the place keeps the kind it last held";
+    EXPECT_EQ(second.PlacedPiece(), moved);
+    EXPECT_FALSE(Crown().AreAllSpotsTaken());
     EXPECT_EQ(Problems(), "");
 }
 

@@ -5,9 +5,17 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "minigames/housebuilder/BlockGrid.h"
-#include "minigames/housebuilder/Buildings.h"
-#include "minigames/housebuilder/HouseBlocks.h"
+#include "minigames/housebuilder/BlockGridArea.h"
+#include "minigames/housebuilder/Building.h"
+#include "minigames/housebuilder/BuildingFree.h"
+#include "minigames/housebuilder/BuildingHolderspot.h"
+#include "minigames/housebuilder/BuildingManager.h"
+#include "minigames/housebuilder/BuildingSilhouette.h"
+#include "minigames/housebuilder/BuildingSpawnspot.h"
+#include "minigames/housebuilder/HouseBlock.h"
+#include "minigames/housebuilder/HouseBlockGridspot.h"
+#include "minigames/housebuilder/HouseBlockSpawnspot.h"
+#include "minigames/housebuilder/HouseBlocksManager.h"
 #include "minigames/housebuilder/HouseBuilderManager.h"
 #include "minigames/kit/CashMachine.h"
 #include "minigames/kit/CoinBase.h"
@@ -79,7 +87,14 @@ bool ChooseCard(Driver& driver, BuildingDifficulty choice) {
         return Fail("a card let go beside the holder did not go back to rest");
     }
     BuildingHolderspot* holder = cards->Holder();
-    // The building song follows the shop's tune once the card lies on the holder.
+    // The radio is on when the card is laid: it plays on, and the building
+    // song waits until it is switched off.
+    driver.Tap("Shop/Radio/Button");
+    driver.Wait(0.5);
+    auto* radio = driver.Find("Shop/Radio")->GetComponent<Minigames::MusicPlayer>();
+    if (!radio || !radio->IsMusicPlaying()) {
+        return Fail("the radio did not switch on");
+    }
     std::vector<std::string> songs;
     int listener =
         SoundSystem::Main().AddSongListener([&](std::string_view song) { songs.emplace_back(song); });
@@ -87,8 +102,8 @@ bool ChooseCard(Driver& driver, BuildingDifficulty choice) {
                   ShopFingers::WindowOf(ShopFingers::CentreOf(holder->GetNode())), 0.7f);
     driver.Wait(0.4);
     SoundSystem::Main().RemoveSongListener(listener);
-    if (std::find(songs.begin(), songs.end(), "Building") == songs.end()) {
-        return Fail("the building song did not start with the card on the holder");
+    if (!songs.empty()) {
+        return Fail("the card on the holder changed the radio's song to " + songs.front());
     }
     driver.Stage("02-card-on-the-holder");
     if (HouseBuilderManager::Instance()->SelectedBuilding() != &chosen) {
@@ -255,11 +270,16 @@ bool Build(Driver& driver, Built& built) {
         ++placed;
         if (placed == 2) {
             driver.Tap("Shop/Vazoz");
+            // The radio switched off gives the building song.
+            std::vector<std::string> songs;
+            int listener =
+                SoundSystem::Main().AddSongListener([&](std::string_view song) { songs.emplace_back(song); });
             driver.Tap("Shop/Radio/Button");
             driver.Wait(0.5);
+            SoundSystem::Main().RemoveSongListener(listener);
             auto* radio = driver.Find("Shop/Radio")->GetComponent<Minigames::MusicPlayer>();
-            if (!radio || !radio->IsMusicPlaying()) {
-                return Fail("the radio did not switch on");
+            if (!radio || radio->IsMusicPlaying() || songs != std::vector<std::string>{"Building"}) {
+                return Fail("the radio switched off did not give the building song");
             }
         }
         if (placed == 3) {
@@ -292,18 +312,18 @@ bool Pay(Driver& driver) {
     driver.Stage("07-till-button");
     driver.Tap("Shop/TillButton/Button");
     driver.Wait(3);
-    Node* till = driver.Find("Shop/Till");
+    Node* till = driver.Find("Shop/TillPanel/Till");
     if (!till || !till->ActiveInHierarchy()) {
         return Fail("the till did not open");
     }
     auto* machine = till->GetComponent<Minigames::CashMachine>();
-    auto* purse = driver.Find("Shop/Till/Purse")->GetComponent<Minigames::Wallet>();
+    auto* purse = driver.Find("Shop/TillPanel/Till/Purse")->GetComponent<Minigames::Wallet>();
     driver.Stage("08-till");
     int price = machine->CurrentNumberPressed();
     for (int coin = 1; coin <= price; ++coin) {
-        Node* slot = driver.Find(fmt::format("Shop/Till/Purse/Slot{}", coin));
+        Node* slot = driver.Find(fmt::format("Shop/TillPanel/Till/Purse/Slot{}", coin));
         auto* piece = slot ? slot->GetComponentInChildren<Minigames::CoinBase>() : nullptr;
-        Node* place = driver.Find(fmt::format("Shop/Till/Rail/Drawer/Place{}", coin));
+        Node* place = driver.Find(fmt::format("Shop/TillPanel/Till/Rail/Drawer/Place{}", coin));
         if (!piece || !place || !purse) {
             return Fail("the till has no coin to pay with");
         }
@@ -383,7 +403,7 @@ bool Play(Driver& driver) {
     }
     std::vector<std::string> sounds;
     if (auto* card = HouseBuilderManager::Instance()->SelectedBuilding()) {
-        std::cout << "HouseBuilder: built " << card->GetNode().Name() << "\n";
+        std::cerr << "HouseBuilder: built " << card->GetNode().Name() << "\n";
         if (card->GetBuildingDifficulty() != BuildingDifficulty::Free) {
             sounds.push_back("HouseBuilderFinished");
         }

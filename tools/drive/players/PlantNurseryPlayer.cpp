@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "minigames/kit/MusicPlayer.h"
 #include "minigames/plantnursery/CrownBase.h"
 #include "minigames/plantnursery/CrownPlacesManager.h"
@@ -48,6 +49,46 @@ std::string Path(const std::string& rest) {
 
 bool Enter(Driver& driver, const std::string& stage) {
     return ShopFingers::EnterByTheDoor(driver, "PlantNursery", "plant nursery", stage);
+}
+
+/// The box of a node's rectangle and of the pictures under it, in screen units.
+struct Box {
+    glm::vec2 min{1e9f};
+    glm::vec2 max{-1e9f};
+    void Add(const Node& node) {
+        for (glm::vec2 corner : node.WorldCorners()) {
+            min = glm::min(min, corner);
+            max = glm::max(max, corner);
+        }
+    }
+};
+
+Box BoxOf(const Node& node) {
+    Box box;
+    box.Add(node);
+    for (const Image* image : node.GetComponentsInChildren<Image>()) {
+        box.Add(image->GetNode());
+    }
+    return box;
+}
+
+/// The screen: the shop's canvas itself.
+Box ScreenBox(Driver& driver) {
+    Box box;
+    box.Add(*driver.Find(shop));
+    return box;
+}
+
+/// ReredIro with his cart lies wholly beyond the right edge of the screen.
+bool IsRabbitOutOfSight(Driver& driver) {
+    Node* rabbit = driver.Find(Path("ReredIro"));
+    return rabbit && BoxOf(*rabbit).min.x >= ScreenBox(driver).max.x;
+}
+
+/// The raised handle with its rope lies wholly above the top of the screen.
+bool IsHandleOutOfReach(Driver& driver) {
+    Node* handle = driver.Find(Path("Handle"));
+    return handle && BoxOf(*handle).min.y >= ScreenBox(driver).max.y;
 }
 
 Handle* TheHandle(Driver& driver) {
@@ -97,6 +138,9 @@ bool ChooseTree(Driver& driver, int spot) {
     if (!PullHandle(driver, "the trees")) {
         return false;
     }
+    if (!IsHandleOutOfReach(driver)) {
+        return Fail("the handle, gone up after the pull, is still within reach");
+    }
     driver.Stage("03-trees-down");
     TreeBase* tree = TreeOnShelf(driver, spot);
     Node* cart = driver.Find(Path("ReredIro/TreeCart/Place"));
@@ -123,6 +167,9 @@ bool ChooseTree(Driver& driver, int spot) {
     driver.Stage("05-tree-on-cart");
     driver.Wait(3);
     driver.Stage("06-walking-out");
+    if (!driver.WaitUntil([&] { return IsRabbitOutOfSight(driver); }, 6)) {
+        return Fail("ReredIro did not wheel the tree fully out of sight");
+    }
     return true;
 }
 
@@ -156,6 +203,9 @@ bool LoadBags(Driver& driver, int seed) {
     }
     driver.Wait(0.5);
     driver.Stage("10-crown");
+    if (!driver.WaitUntil([&] { return IsRabbitOutOfSight(driver); }, 6)) {
+        return Fail("ReredIro did not wheel the bags fully out of sight");
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/drive/players/Players.h"
 
+#include "tools/drive/players/AllPlayer.h"
 #include "tools/drive/players/AnimalShopPlayer.h"
 #include "tools/drive/players/BoatShopPlayer.h"
 #include "tools/drive/players/CarShopPlayer.h"
@@ -28,6 +29,7 @@ void RegisterPlayers() {
     RegisterHairdresserPlayer();
     RegisterPlantNurseryPlayer();
     RegisterTheaterShopPlayer();
+    RegisterAllPlayer();
 }
 
 }  // namespace Tolvo::Drive

@@ -302,11 +302,18 @@ bool Play(Driver& driver) {
         return Fail("the car was not where it was left by the gas pump");
     }
     driver.Stage("09-after-a-restart");
-    // The whole town, from far above.
-    Camera::Main()->SetOrthographicSize(15);
-    Camera::Main()->GetNode().SetWorldPosition({0, 0, -10});
+    // The whole town, from far above, for the picture only: the view goes back as it was, since no
+    // finger could leave it so far out.
+    Camera* camera = Camera::Main();
+    float viewSize = camera->OrthographicSize();
+    glm::vec3 position = camera->GetNode().WorldPosition();
+    camera->SetOrthographicSize(15);
+    camera->GetNode().SetWorldPosition({0, 0, -10});
     driver.Wait(0.1);
     driver.Stage("10-whole-town");
+    camera->SetOrthographicSize(viewSize);
+    camera->GetNode().SetWorldPosition(position);
+    driver.Wait(0.1);
     return true;
 }
 

@@ -1,10 +1,12 @@
-#include "minigames/housebuilder/HouseBlocks.h"
+#include "minigames/housebuilder/HouseBlock.h"
 
 #include "engine/core/Log.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
-#include "minigames/housebuilder/BlockGrid.h"
+#include "minigames/housebuilder/BlockGridArea.h"
+#include "minigames/housebuilder/HouseBlockGridspot.h"
+#include "minigames/housebuilder/HouseBlockSpawnspot.h"
 #include "minigames/housebuilder/HouseBuilderManager.h"
 #include "minigames/housebuilder/Vazoz.h"
 
@@ -17,9 +19,13 @@ using namespace Engine;
 namespace {
 /// A saved position is the anchored position on the grid in these units.
 constexpr float savedPositionUnit = 100;
+
 constexpr float pressedScale = 1;
+
 constexpr float restingScale = 0.9f;
+
 constexpr std::size_t hoverProbe = 1;
+
 constexpr std::size_t firstCellProbe = 2;
 
 HouseBlockGridspot* GridCellOf(Dropspot* spot) {
@@ -39,8 +45,6 @@ bool IsGridFull() {
     return shop && shop->IsMaxNumberOfBlocksReached();
 }
 }  // namespace
-
-// --- A block --------------------------------------------------------------------
 
 void HouseBlock::Awake() {
     ShelfPiece::Awake();
@@ -119,6 +123,11 @@ void HouseBlock::OnDragStarted(PointerEventData&) {
 void HouseBlock::OnPulledOut() {
     ShelfPiece::OnPulledOut();
     isPulledOut = true;
+    // Off the train the block has its size on the grid at once, so that its
+    // probes lie a cell apart however soon it is let go: half grown, its far
+    // probes would fall short into the near cells.
+    Tweens::Kill(GetNode());
+    GetNode().SetLocalScale(glm::vec3(pressedScale));
 }
 
 void HouseBlock::OnLiftCancelled() {
@@ -197,6 +206,9 @@ void HouseBlock::PlaceOnDropSpot() {
     if (HouseBlockSpawnspot* place = spawnPlace.Get()) {
         place->ToogleOtherBlockActive(true);
     }
+    if (Node* pad = touchPad.Get()) {
+        pad->SetActive(false);
+    }
 }
 
 void HouseBlock::ReturnToSpawnPoint() {
@@ -209,6 +221,9 @@ void HouseBlock::ReturnQuietly() {
     isPulledOut = false;
     ShelfPiece::ReturnToSpawnPoint();
     ScaleDown();
+    if (Node* pad = touchPad.Get()) {
+        pad->SetActive(true);
+    }
 }
 
 void HouseBlock::ChangeParentToGrid(Node& gridParent) {
@@ -226,113 +241,6 @@ void HouseBlock::ToogleActive(bool isActive) {
 
 void HouseBlock::ToogleObjectActive(bool isActive) {
     GetNode().SetActive(isActive);
-}
-
-// --- A wagon's place ------------------------------------------------------------
-
-void HouseBlockSpawnspot::Awake() {
-    Spawnspot::Awake();
-    spawnedBlocks.clear();
-}
-
-void HouseBlockSpawnspot::TakePiece(DraggableObject& piece) {
-    auto* block = piece.GetNode().GetComponent<HouseBlock>();
-    if (!block) {
-        Log::Error("Cant get HouseBlock component from dragged object");
-        return;
-    }
-    auto found = std::find(spawnedBlocks.begin(), spawnedBlocks.end(), Ref<HouseBlock>(*block));
-    if (found != spawnedBlocks.end()) {
-        spawnedBlocks.erase(found);
-    }
-    ToogleOtherBlockActive(false);
-}
-
-void HouseBlockSpawnspot::ReturnPiece(DraggableObject& piece) {
-    auto* block = piece.GetNode().GetComponent<HouseBlock>();
-    if (!block) {
-        Log::Error("Cant get HouseBlock component from deagged object");
-        return;
-    }
-    Ref<HouseBlock> link(*block);
-    if (std::find(spawnedBlocks.begin(), spawnedBlocks.end(), link) == spawnedBlocks.end()) {
-        spawnedBlocks.push_back(link);
-    }
-    ToogleOtherBlockActive(true);
-}
-
-void HouseBlockSpawnspot::SpawnBlock(HouseBlock& block) {
-    spawnedBlocks.emplace_back(block);
-    block.SetSpawnSpot(*this);
-}
-
-void HouseBlockSpawnspot::ToogleOtherBlockActive(bool isActive) {
-    for (auto& link : spawnedBlocks) {
-        if (HouseBlock* block = link.Get()) {
-            block->ToogleObjectActive(isActive);
-        }
-    }
-}
-
-// --- The train ------------------------------------------------------------------
-
-void HouseBlocksManager::Awake() {
-    allSpawnspots.clear();
-    for (HouseBlockSpawnspot* spot :
-         GetNode().GetComponentsInChildren<HouseBlockSpawnspot>(/*includeInactive=*/true)) {
-        allSpawnspots.emplace_back(*spot);
-    }
-    if (Node* train = trainParent.Get()) {
-        trainParentStartPositionX = train->AnchoredPosition().x;
-    }
-    if (Node* out = trainParentOutPositon.Get()) {
-        trainParentOutPositionX = out->AnchoredPosition().x;
-    }
-}
-
-void HouseBlocksManager::OnEnable() {
-    contentWidthSize = GetNode().GetRect().width;
-}
-
-void HouseBlocksManager::Start() {
-    std::reverse(blocksTemplates.begin(), blocksTemplates.end());
-    for (std::size_t i = 0; i < allSpawnspots.size() && i < blocksTemplates.size(); ++i) {
-        HouseBlockSpawnspot* place = allSpawnspots[i].Get();
-        if (!place) {
-            continue;
-        }
-        for (int copy = 0; copy < blockSpawnCount; ++copy) {
-            Node* made = SceneBuilder::Instantiate(blocksTemplates[i], &place->GetNode(), GetScene());
-            auto* block = made ? made->GetComponent<HouseBlock>() : nullptr;
-            if (!block) {
-                Log::Error("Cant instantiate object of type HouseBlock");
-                continue;
-            }
-            made->SetActive(true);
-            place->SpawnBlock(*block);
-        }
-    }
-    Node* train = trainParent.Get();
-    Node* out = trainParentOutPositon.Get();
-    if (!train || !out) {
-        return;
-    }
-    train->SetAnchoredPosition({trainParentOutPositionX, out->AnchoredPosition().y});
-    // The wagons run past until the last one stands at the window's right edge.
-    float shown = viewport ? viewport->GetRect().width : 0;
-    float scrollTarget = std::min(0.0f, shown - contentWidthSize);
-    Tweens::AnchorPosX(*train, trainParentStartPositionX, startMovementTime)
-        .SetDelay(delayTime)
-        .SetEase(Ease::InQuad)
-        .OnStart([] {
-            if (HouseBuilderManager* shop = HouseBuilderManager::Instance()) {
-                shop->SlidingStarted();
-            }
-        })
-        .OnComplete([this, scrollTarget] {
-            hasArrived = true;
-            Tweens::AnchorPosX(GetNode(), scrollTarget, scrollTime).SetEase(Ease::OutQuad);
-        });
 }
 
 }  // namespace Tolvo::Minigames::HouseBuilder

@@ -1,19 +1,16 @@
 #pragma once
-// The building ground: a grid of 12 by 12 square cells, made at start from
-// one template cell. A cell takes a block when it is free and, under a
-// silhouette, when the block has the shape of the outline there; the grid
-// counts the placed blocks, lights a dot for each with the free card, and
-// at the end gives the blocks' kinds and places for the saved house.
+// The building ground of the house builder: a grid of 12 by 12 square cells
+// made at start from one template cell. It counts the placed blocks, lights
+// a dot for each with the free card, and at the end gives the blocks' kinds
+// and places for the saved house.
 
 #include "engine/scene/Types.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "minigames/housebuilder/HouseBuilderTypes.h"
-#include "minigames/kit/Dropspot.h"
 #include "save/SavedEnumerations.h"
 
 #include <glm/glm.hpp>
-
 #include <map>
 #include <vector>
 
@@ -74,41 +71,6 @@ private:
     std::vector<Engine::Ref<Engine::Image>> dots;
     Engine::Color blueColor{0.29f, 0.62f, 0.88f, 1};
     Engine::Color greenColor{0.34f, 0.71f, 0.45f, 1};
-};
-
-/// One cell of the grid.
-class HouseBlockGridspot : public Dropspot {
-public:
-    static void Describe(Engine::Type<HouseBlockGridspot>& type) { DescribeBase(type); }
-
-    bool IsAbleToPlacePiece(DropspotPiece& piece) override;
-    void DraggableHoveringOver(DropspotPiece& piece) override;
-    void DraggableExitingHover(DropspotPiece& piece) override;
-    void RemovePiece(DropspotPiece* piece) override;
-
-    /// The silhouette's outline that belongs here, and the block's shape.
-    void AddBlockGroup(BuildingBlockGroup group, Engine::Image* backgroundImage);
-    /// Holds a block that lies on it without being its hovered cell.
-    void PlaceWithoutChecking(DropspotPiece& piece);
-    void AddBlockForGridcount(HouseBlock& newBlock);
-    void RemoveBlockForGridcount(HouseBlock& removedBlock);
-
-    bool IsSilhouettespot() const { return isSilhouettespot; }
-    BuildingBlockGroup BlockGroup() const { return blockGroup; }
-    Engine::Image* DragoverImage() const { return dragoverImage.Get(); }
-
-protected:
-    void Awake() override;
-    void PlacingPiece(DropspotPiece& piece) override;
-
-private:
-    bool IsBlockOfThisGroup(DropspotPiece& piece) const;
-    void SetOutlineAlpha(float alpha);
-
-    Engine::Ref<BlockGridArea> scriptBlockGridArea;
-    BuildingBlockGroup blockGroup = BuildingBlockGroup::Square;
-    bool isSilhouettespot = false;
-    Engine::Ref<Engine::Image> dragoverImage;
 };
 
 }  // namespace Tolvo::Minigames::HouseBuilder

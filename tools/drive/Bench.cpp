@@ -1,0 +1,259 @@
+#include "tools/drive/Bench.h"
+
+#include "app/SceneNames.h"
+#include "app/SessionManager.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Frame.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Types.h"
+#include "engine/ui/EventSystem.h"
+#include "save/DataManager.h"
+#include "town/shops/CarShopMap.h"
+#include "town/vehicles/Car.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace Tolvo::Drive {
+
+using namespace Engine;
+using nlohmann::json;
+
+namespace {
+
+constexpr int stepFrames = 600;
+constexpr int drawnFrames = 180;
+constexpr double megabyte = 1024.0 * 1024.0;
+constexpr double sceneChangeSeconds = 10;
+
+using Watch = std::chrono::steady_clock;
+
+double MillisecondsSince(Watch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Watch::now() - start).count();
+}
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(index, values.size() - 1)];
+}
+
+float FrameSeconds() {
+    return 1.0f / static_cast<float>(SceneManager::TargetFrameRate());
+}
+
+/// The kinds of creation, by the base name of their ten files and of their ring's counter file.
+struct CreationFiles {
+    const char* record;
+    const char* counter;
+};
+constexpr CreationFiles creationKinds[] = {
+    {"Car", "CarShop"},
+    {"Boat", "BoatShop"},
+    {"Animal", "AnimalShop"},
+    {"Pizza", "Pizzaria"},
+    {"Hairstyle", "Hairdresser"},
+    {"House", "HouseBuilder"},
+    {"PlantedTree", "PlantNursery"},
+};
+constexpr int creationsPerKind = 10;
+constexpr int parcelShapes = 3;
+constexpr int parcelLooks = 8;
+constexpr int parcelsInTown = 18;
+/// How far apart, in world units, the copies of a creation are set about the first.
+constexpr float copySpread = 1.2f;
+
+/// The scene of the bare measure: one picture stretched over the whole screen.
+constexpr const char* bareScene = R"(# One picture over the whole screen: what a frame costs at the least.
+atlases: [logo]
+nodes:
+  - name: Canvas
+    Canvas: {sortingOrder: 0}
+    children:
+      - name: Picture
+        anchor: stretch
+        Image: {sprite: logo/sky, raycastTarget: false}
+)";
+
+}  // namespace
+
+bool Bench::Open(const std::string& scene, double& loadMs, std::string& problem) {
+    SessionManager* session = SessionManager::Instance();
+    int value = 0;
+    if (!session || !Enums::Lookup(typeid(SceneNames), scene, value)) {
+        problem = "no scene " + scene;
+        return false;
+    }
+    session->LoadScene(static_cast<SceneNames>(value));
+    loadMs = 0;
+    double giveUp = sceneChangeSeconds / FrameSeconds();
+    for (int frame = 0; driver.SceneName() != scene; ++frame) {
+        if (frame > giveUp) {
+            problem = "the scene " + scene + " did not open";
+            return false;
+        }
+        auto start = Watch::now();
+        Frame::Run(FrameSeconds(), false, false);
+        loadMs = std::max(loadMs, MillisecondsSince(start));
+    }
+    driver.WaitUntil([&] { return !session->IsLoadingScene() && !session->IsShowingLoadingScreen(); },
+                     sceneChangeSeconds);
+    return true;
+}
+
+Bench::Timings Bench::Measure(const std::function<void(int frame)>& eachFrame) {
+    Timings timings;
+    Renderer* renderer = Renderer::Get();
+    for (int frame = 0; frame < stepFrames; ++frame) {
+        eachFrame(frame);
+        auto start = Watch::now();
+        Frame::Run(FrameSeconds(), false, false);
+        timings.stepsMs.push_back(MillisecondsSince(start));
+    }
+    for (int frame = 0; frame < drawnFrames; ++frame) {
+        eachFrame(stepFrames + frame);
+        auto start = Watch::now();
+        Frame::Run(FrameSeconds(), true, false);
+        if (renderer) {
+            renderer->Finish();
+        }
+        timings.framesMs.push_back(MillisecondsSince(start));
+    }
+    timings.drawCalls = renderer ? renderer->DrawCallsLastFrame() : 0;
+    timings.textureMb = static_cast<double>(Texture::LiveBytes()) / megabyte;
+    return timings;
+}
+
+json Bench::Entry(double loadMs, const Timings& timings) const {
+    auto rounded = [](double value) { return std::round(value * 1000) / 1000; };
+    return {{"load_ms", rounded(loadMs)},
+            {"step_ms_p99", rounded(Percentile(timings.stepsMs, 0.99))},
+            {"frame_ms_median", rounded(Percentile(timings.framesMs, 0.5))},
+            {"draw_calls", timings.drawCalls},
+            {"texture_mb", rounded(timings.textureMb)}};
+}
+
+void Bench::FillTown() {
+    std::filesystem::path saves = driver.Options().saves;
+    for (const CreationFiles& kind : creationKinds) {
+        std::filesystem::path first = saves / (std::string(kind.record) + "1.json");
+        std::ifstream in(first);
+        json record = json::parse(in, nullptr, false);
+        if (record.is_discarded()) {
+            continue;
+        }
+        for (int copy = 2; copy <= creationsPerKind; ++copy) {
+            json placed = record;
+            // A copy stands beside the first, not on the hoop or window the first may stand on.
+            for (auto& [key, value] : placed.items()) {
+                if (key.rfind("isStandingOn", 0) == 0 && value.is_boolean()) {
+                    value = false;
+                }
+            }
+            if (placed.contains("mapPosition") && placed["mapPosition"].is_array()) {
+                placed["mapPosition"][0] =
+                    placed["mapPosition"][0].get<float>() + Random::Range(-copySpread, copySpread);
+                placed["mapPosition"][1] =
+                    placed["mapPosition"][1].get<float>() + Random::Range(-copySpread, copySpread);
+            }
+            std::ofstream(saves / (std::string(kind.record) + std::to_string(copy) + ".json"))
+                << placed.dump(2);
+        }
+        // All ten are there: the oldest is the first.
+        std::ofstream(saves / (std::string(kind.counter) + ".json")) << json{{"oldestFileIndex", 1}}.dump(2);
+    }
+    for (int parcel = 0; parcel < parcelsInTown; ++parcel) {
+        DataManager::MakeNewPackage(parcel % 9, {parcel % parcelShapes, parcel % parcelLooks});
+    }
+}
+
+bool Bench::MeasureBare(json& figures, std::string& problem) {
+    std::filesystem::path file = std::filesystem::path(driver.Options().saves).parent_path() /
+                                 ("tolvo-bench-" + std::to_string(::getpid()) + ".scene.yaml");
+    std::ofstream(file) << bareScene;
+    SceneManager::Get().AddScene("Bare", file.string());
+    auto start = Watch::now();
+    bool loaded = SceneManager::Get().LoadNow("Bare");
+    double loadMs = MillisecondsSince(start);
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    if (!loaded) {
+        problem = "the bare scene did not load";
+        return false;
+    }
+    figures["Bare"] = Entry(loadMs, Measure([](int) {}));
+    return true;
+}
+
+bool Bench::MeasureFullTown(json& figures, std::string& problem) {
+    FillTown();
+    double loadMs = 0;
+    if (!Open("Map", loadMs, problem)) {
+        return false;
+    }
+    Map::CarShopMap* cars = Map::CarShopMap::Instance();
+    if (!cars || cars->CarsMade().empty() || !cars->CarsMade().back()) {
+        problem = "the full town has no car to drive";
+        return false;
+    }
+    Renderer* renderer = Renderer::Get();
+    Node& car = cars->CarsMade().back()->GetNode();
+    glm::vec2 start = driver.WindowPointOf(car).value_or(glm::vec2(driver.Options().size) / 2.0f);
+    constexpr int finger = 1;
+    constexpr float reachPixels = 160;
+    constexpr float framesPerSweep = 240;
+    auto toScreen = [&](glm::vec2 pixel) { return renderer ? renderer->WindowToScreen(pixel) : pixel; };
+    EventSystem::Get().FingerDown(finger, toScreen(start));
+    // The finger sweeps to and fro along the road, and the car follows it.
+    Timings timings = Measure([&](int frame) {
+        float phase = std::sin(static_cast<float>(frame) / framesPerSweep * 6.2831853f);
+        EventSystem::Get().FingerMove(finger, toScreen(start + glm::vec2(phase * reachPixels, 0)));
+    });
+    EventSystem::Get().FingerUp(finger, toScreen(start));
+    figures["FullTown"] = Entry(loadMs, timings);
+    figures["FullTown"]["creations"] = static_cast<int>(std::size(creationKinds)) * creationsPerKind;
+    figures["FullTown"]["parcels"] = parcelsInTown;
+    return true;
+}
+
+bool Bench::Run(json& figures, std::string& problem) {
+    // Everything is made once, with fingers, so that each shop has its creation to copy.
+    const Player* all = Players::Find("all");
+    if (!all || !(*all)(driver)) {
+        problem = "the game could not be played through before measuring";
+        return false;
+    }
+    figures = json::object();
+    for (int value = 0; value <= static_cast<int>(SceneNames::Pizzaria); ++value) {
+        std::string scene = SceneName(static_cast<SceneNames>(value));
+        if (!SceneManager::Get().HasScene(scene)) {
+            continue;
+        }
+        double loadMs = 0;
+        if (!Open(scene, loadMs, problem)) {
+            return false;
+        }
+        figures[scene] = Entry(loadMs, Measure([](int) {}));
+    }
+    if (!MeasureBare(figures, problem)) {
+        return false;
+    }
+    if (!MeasureFullTown(figures, problem)) {
+        return false;
+    }
+    if (Renderer* renderer = Renderer::Get()) {
+        figures["renderer"] = renderer->BackendName();
+    }
+    return true;
+}
+
+}  // namespace Tolvo::Drive
