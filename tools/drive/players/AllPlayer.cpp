@@ -14,8 +14,8 @@ namespace {
 /// In the order they run: each starts in the town and ends there. The car comes first, because the
 /// town's own player drives the newest car.
 const std::vector<std::string> playersInTurn = {
-    "FrontScreens", "CarShop",     "BoatShop",     "Pizzaria", "AnimalShop",
-    "HouseBuilder", "Hairdresser", "PlantNursery", "Town",     "TownLife",
+    "FrontScreens", "CarShop",      "BoatShop", "Pizzaria", "AnimalShop", "HouseBuilder",
+    "Hairdresser",  "PlantNursery", "Theater",  "Town",     "TownLife",
 };
 
 bool Play(Driver& driver) {
