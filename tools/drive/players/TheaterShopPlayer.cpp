@@ -63,8 +63,8 @@ TheaterRoundsNames NextShow(TheaterRoundsNames show) {
     return static_cast<TheaterRoundsNames>(next);
 }
 
-/// The actors of the step now on the stage: those that are shown and not
-/// yet on their right place.
+/// The actors of the step on the stage now: those that still move (the
+/// actors of finished steps are locked).
 std::vector<FruitBase*> FreeActors(Driver& driver) {
     std::vector<FruitBase*> actors;
     Node* stage = driver.Find(Path("Stage"));
