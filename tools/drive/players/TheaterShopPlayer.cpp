@@ -197,6 +197,17 @@ bool StageShow(Driver& driver, bool isWatched, TheaterRoundsNames& staged) {
     if (isWatched) {
         driver.Wait(1.2);
         driver.Stage("01-redorad-walks-on");
+        // Behind the closed curtain the actors are out of a finger's reach.
+        std::vector<FruitBase*> actors = FreeActors(driver);
+        if (actors.empty()) {
+            return Fail("no actors wait on the stage");
+        }
+        glm::vec3 waiting = actors.front()->GetNode().WorldPosition();
+        glm::vec2 from = CentreOf(actors.front()->GetNode());
+        driver.DragAt(WindowOf(from), WindowOf(from + glm::vec2(0, liftOverPlaces / 2)), 0.4f);
+        if (actors.front()->GetNode().WorldPosition() != waiting || actors.front()->IsDragged()) {
+            return Fail("an actor behind the closed curtain could be dragged");
+        }
     }
     driver.Wait(openingSeconds);
     Node* hostNode = driver.Find(Path("ReDorad"));
