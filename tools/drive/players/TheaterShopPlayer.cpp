@@ -382,6 +382,12 @@ bool PlayTheSquare(Driver& driver) {
         !ShopFingers::HeardStartingWith(driver, heard, "TownPutDown")) {
         return Fail("a ticket let go beside the row did not leave it");
     }
+    // Hung on the free middle holder, where it is found again after a restart.
+    CarryTo(driver, ticket.GetNode(), glm::vec2(Holder(driver, 3).GetNode().WorldPosition()), 0.15f,
+            ticketProbeRise);
+    if (Holder(driver, 3).PlacedTicket() != &ticket) {
+        return Fail("a ticket brought to a free holder did not hang on it");
+    }
     auto* parasol = driver.Find("TheaterSquare/Parasol")->GetComponent<Map::TheaterParasol>();
     glm::vec2 parasolAt = glm::vec2(parasol->GetNode().WorldPosition());
     LookAt(driver, parasolAt + glm::vec2(3, 0));
@@ -455,6 +461,15 @@ bool PlayAgain(Driver& driver) {
     }
     if (screen->IsShowPlaying()) {
         return Fail("after a restart the screen played the show by itself");
+    }
+    // The tickets hang themselves on the holders under them again (a hung
+    // ticket is its holder's child, so it is known by its name).
+    const std::pair<int, const char*> hung[] = {{2, "Ticket1"}, {3, "Ticket"}, {4, "Ticket2"}};
+    for (const auto& [holder, name] : hung) {
+        Map::Ticket* ticket = Holder(driver, holder).PlacedTicket();
+        if (!ticket || ticket->GetNode().Name() != name) {
+            return Fail("after a restart holder " + std::to_string(holder) + " does not hold " + name);
+        }
     }
     LookAtScreen(driver);
     driver.Stage("01-screen-after-a-restart");
