@@ -362,7 +362,8 @@ bool PlayTheSquare(Driver& driver) {
         return Fail("the theater's stars did not sing their notes");
     }
     auto& ticket = *driver.Find("Gifts/Ticket")->GetComponent<Map::Ticket>();
-    LookAtScreen(driver);
+    // The row, the ticket and the ground in front of the row, on every screen shape.
+    LookAt(driver, {-7, 8.2f});
     heard = driver.SoundsHeard().size();
     // Ticket 1 hangs on holder 2: brought there, this one goes to the nearer
     // free holder, the left one at equal distance.
