@@ -32,6 +32,10 @@ void SpriteRenderer::DrawWorld(const WorldView& view) {
     glm::mat3 local = Affine(GetNode().LocalToWorld());
     SpriteDrawing d;
     d.sprite = sprite.sprite;
+    if (Texture* texture = textureName.empty() ? nullptr : RenderTextures::Get(textureName)) {
+        d.sprite = nullptr;
+        d.texture = texture;
+    }
     d.rect = LocalRect();
     if (flipX) {
         d.rect.x = -(d.rect.x + d.rect.width);
@@ -41,12 +45,16 @@ void SpriteRenderer::DrawWorld(const WorldView& view) {
     glm::vec2 lossy = GetNode().LossyScale();
     d.pixelsPerUnit = view.pixelsPerWorldUnit * std::abs(lossy.y) / canvasUnitsPerWorldUnit;
     d.unitsPerCanvasUnit = 1 / canvasUnitsPerWorldUnit;
-    d.sliced = drawMode == SpriteDrawMode::Sliced;
+    d.sliced = d.sprite && drawMode == SpriteDrawMode::Sliced;
     d.flipX = flipX;
     d.flipY = flipY;
     if (Renderer* renderer = Renderer::Get()) {
         DrawSprite(*renderer, d);
     }
+}
+
+bool SpriteRenderer::IsShowingTexture() const {
+    return !textureName.empty() && RenderTextures::Get(textureName) != nullptr;
 }
 
 float SpriteRenderer::SortY() const {

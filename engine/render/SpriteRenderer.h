@@ -1,5 +1,7 @@
 #pragma once
 // A picture standing in the world: a house, a tree, a character's shadow.
+// Given a render texture by name (a video's frames), it shows that texture
+// over its picture's rectangle while the texture exists.
 
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
@@ -8,6 +10,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Tintable.h"
 #include "engine/scene/Types.h"
+
+#include <string>
+#include <utility>
 
 namespace Tolvo::Engine {
 
@@ -23,7 +28,8 @@ public:
             .Setting("sortingLayer", &SpriteRenderer::sortingLayerName)
             .Setting("sortingOrder", &SpriteRenderer::sortingOrder)
             .Setting("drawMode", &SpriteRenderer::drawMode)
-            .Setting("size", &SpriteRenderer::size);
+            .Setting("size", &SpriteRenderer::size)
+            .Setting("texture", &SpriteRenderer::textureName);
     }
 
     void DrawWorld(const WorldView& view) override;
@@ -39,6 +45,10 @@ public:
     void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
     void SetSortingOrder(int order) { sortingOrder = order; }
     void SetFlipX(bool flip) { flipX = flip; }
+    /// The render texture shown over the picture, by name; "" for none.
+    void SetTextureName(std::string name) { textureName = std::move(name); }
+    /// Whether it shows its render texture now.
+    bool IsShowingTexture() const;
     bool FlipX() const { return flipX; }
     /// The picture's bounds in world units, lower left and upper right.
     std::pair<glm::vec2, glm::vec2> WorldBounds() const;
@@ -56,6 +66,7 @@ private:
     int sortingOrder = 0;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     glm::vec2 size{1, 1};  // world units, for sliced drawing
+    std::string textureName;
 };
 
 /// Draws everything under it as one, at its own layer and order.

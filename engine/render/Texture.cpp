@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <map>
+
 namespace Tolvo::Engine {
 namespace {
 std::size_t liveBytes = 0;
@@ -81,6 +83,26 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
     auto texture = FromPixels(rgba->w, rgba->h, pixels.data());
     SDL_FreeSurface(rgba);
     return texture;
+}
+
+namespace {
+std::map<std::string, std::shared_ptr<Texture>>& Textures() {
+    static std::map<std::string, std::shared_ptr<Texture>> textures;
+    return textures;
+}
+}  // namespace
+
+void RenderTextures::Set(const std::string& name, std::shared_ptr<Texture> texture) {
+    Textures()[name] = std::move(texture);
+}
+
+Texture* RenderTextures::Get(const std::string& name) {
+    auto it = Textures().find(name);
+    return it == Textures().end() ? nullptr : it->second.get();
+}
+
+void RenderTextures::Clear(const std::string& name) {
+    Textures().erase(name);
 }
 
 }  // namespace Tolvo::Engine

@@ -40,4 +40,12 @@ private:
     int height = 0;
 };
 
+/// Textures that code draws into (a video's frames) and pictures show by name.
+class RenderTextures {
+public:
+    static void Set(const std::string& name, std::shared_ptr<Texture> texture);
+    static Texture* Get(const std::string& name);
+    static void Clear(const std::string& name);
+};
+
 }  // namespace Tolvo::Engine

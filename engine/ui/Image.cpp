@@ -2,8 +2,6 @@
 
 #include "engine/scene/Node.h"
 
-#include <map>
-
 namespace Tolvo::Engine {
 
 void Image::SetFillAmount(float amount) {
@@ -62,26 +60,6 @@ void Image::Draw(const CanvasDraw& draw) {
     d.fillOrigin = fillOrigin;
     d.fillClockwise = fillClockwise;
     DrawSprite(*draw.renderer, d);
-}
-
-namespace {
-std::map<std::string, std::shared_ptr<Texture>>& Textures() {
-    static std::map<std::string, std::shared_ptr<Texture>> textures;
-    return textures;
-}
-}  // namespace
-
-void RenderTextures::Set(const std::string& name, std::shared_ptr<Texture> texture) {
-    Textures()[name] = std::move(texture);
-}
-
-Texture* RenderTextures::Get(const std::string& name) {
-    auto it = Textures().find(name);
-    return it == Textures().end() ? nullptr : it->second.get();
-}
-
-void RenderTextures::Clear(const std::string& name) {
-    Textures().erase(name);
 }
 
 void RawImage::Draw(const CanvasDraw& draw) {

@@ -60,12 +60,4 @@ private:
     std::string textureName;
 };
 
-/// Textures that code draws into and pictures show by name.
-class RenderTextures {
-public:
-    static void Set(const std::string& name, std::shared_ptr<Texture> texture);
-    static Texture* Get(const std::string& name);
-    static void Clear(const std::string& name);
-};
-
 }  // namespace Tolvo::Engine

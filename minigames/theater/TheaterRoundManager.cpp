@@ -19,6 +19,14 @@ void TheaterRoundManager::SetupNextRound() {
         return;
     }
     RoundSteps& step = roundSteps[static_cast<std::size_t>(currentStepIndex)];
+    // The scenery of the step before gives way behind the closed curtain, so
+    // that its filled places no longer catch the actors of this one.
+    if (currentStepIndex > 0) {
+        Node* before = roundSteps[static_cast<std::size_t>(currentStepIndex - 1)].stepSetup.Get();
+        if (before && before != step.stepSetup.Get()) {
+            before->SetActive(false);
+        }
+    }
     if (Node* setup = step.stepSetup.Get()) {
         setup->SetActive(true);
     }

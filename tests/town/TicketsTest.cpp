@@ -1,7 +1,8 @@
 // The tickets of the town's theater on their row of holders: the nearest
 // free holder takes a ticket brought to a taken one, a full row takes none,
-// a ticket moved away by a story frees its holder, the parasol keeps
-// its state and the screen plays a new show once by itself.
+// a ticket moved away by a story frees its holder, a character stands in the
+// ticket office, the parasol keeps its state and the screen plays a new show
+// once by itself.
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/video/VideoPlayer.h"
@@ -9,6 +10,7 @@
 #include "town/theater/TheaterPlayer.h"
 #include "town/theater/Ticket.h"
 #include "town/theater/TicketHolderspot.h"
+#include "town/theater/TicketOffice.h"
 
 #include <set>
 
@@ -83,7 +85,7 @@ TEST_F(Tickets, ATicketOnATakenHolderGoesToTheNearestFreeOneAndTheLeftOneOnATie)
         EXPECT_NEAR(brought.GetNode().WorldPosition().y, hangsAt.y, 1e-4);
         auto* sprite = brought.GetNode().GetComponent<SpriteRenderer>();
         EXPECT_EQ(sprite->SortingLayerName(), "Background");
-        EXPECT_EQ(sprite->SortingOrder(), 4);
+        EXPECT_EQ(sprite->SortingOrder(), 17) << "over the town's ground";
     }
     // Ticket 1 on holder 1: one brought there goes right.
     Open("Theater");
@@ -114,6 +116,18 @@ TEST_F(Tickets, ATicketThatAStoryMovesAwayFreesItsHolder) {
 }  // namespace Tolvo
 
 namespace Tolvo {
+
+TEST_F(Tickets, ACharacterAtTheTicketOfficeStandsInsideDrawnOverTheGroundBehindTheBooth) {
+    Node& guest = At("Guest");
+    Slide(1, ScreenOf({-1, -2.7f}), ScreenOf({0, -0.8f}), 12);
+    Run(0.5f);
+    auto& office = *At("Office").GetComponent<Map::TicketOffice>();
+    ASSERT_TRUE(office.IsPiecePlaced());
+    EXPECT_EQ(office.PlacedPiece(), guest.GetComponent<Map::DropspotPiece>());
+    auto* group = guest.GetComponent<SortingGroup>();
+    EXPECT_EQ(group->SortingLayerName(), "Background");
+    EXPECT_EQ(group->SortingOrder(), 17) << "over the town's ground, whose highest order is 16";
+}
 
 TEST_F(Tickets, TheParasolClosesOnATapAndStaysClosedAfterARestart) {
     auto shown = [this] { return At("Parasol").GetComponent<SpriteRenderer>()->GetSprite().name; };

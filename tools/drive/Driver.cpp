@@ -118,6 +118,14 @@ bool Driver::Start(std::string& problem) {
 bool Driver::GoTo(const std::string& scene, std::string& problem) {
     int value = 0;
     SessionManager* session = SessionManager::Instance();
+    if (!Enums::Lookup(typeid(SceneNames), scene, value) && SceneManager::Get().HasScene(scene)) {
+        // A scene that no door leads to, such as a film's stage, opens at once.
+        if (!SceneManager::Get().LoadNow(scene)) {
+            problem = "the scene '" + scene + "' did not open";
+            return false;
+        }
+        return true;
+    }
     if (!Enums::Lookup(typeid(SceneNames), scene, value) || !session) {
         problem = "no scene '" + scene + "' to start on";
         return false;

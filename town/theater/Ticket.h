@@ -33,7 +33,10 @@ public:
     TicketHolderspot* HoveringDropspot() const;
 
     static constexpr const char* holderSortingLayer = "Background";
-    static constexpr int holderSortingOrder = 4;
+    /// A hung ticket is drawn behind whatever stands in the town but over
+    /// all of the town's ground, whose highest order is the bridge's far
+    /// railing (16).
+    static constexpr int holderSortingOrder = 17;
 
 protected:
     void OnDragStarted(Engine::PointerEventData& eventData) override;

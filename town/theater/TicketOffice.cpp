@@ -15,8 +15,8 @@ bool TicketOffice::IsAbleToPlacePiece(DropspotPiece& piece) {
 void TicketOffice::PlacingPiece(DropspotPiece& piece) {
     Dropspot::PlacingPiece(piece);
     if (SortingGroup* group = piece.GetNode().GetComponent<SortingGroup>()) {
-        group->SetSortingLayerName("Background");
-        group->SetSortingOrder(0);
+        group->SetSortingLayerName(windowSortingLayer);
+        group->SetSortingOrder(windowSortingOrder);
     }
 }
 

@@ -49,7 +49,7 @@ std::string Actor(const std::string& name, const std::string& type, int x) {
 }
 
 // A show of two steps: the first wants a small fruit and a big bean, the
-// second a middle broccoli.
+// second a middle broccoli where the big bean stood.
 std::string ShowTemplate(const std::string& name) {
     return "node:\n  name: " + name +
            "\n  size: [0, 0]\n"
@@ -72,7 +72,7 @@ std::string ShowTemplate(const std::string& name) {
            "false}}]\n" +
            Actor("Small", "FruitSmall", -400) + Actor("Bean", "BeanBig", -150) +
            "    - name: Step2\n      active: false\n      size: [0, 0]\n      children:\n"
-           "        - name: Place\n          at: [300, -200]\n          size: [200, 200]\n"
+           "        - name: Place\n          at: [400, -200]\n          size: [200, 200]\n"
            "          BoxCollider2D: {size: [200, 200], layer: Dropspot}\n"
            "          FruitStagespot: {fruitType: BrocolliMedium, heartAnimator: ./Heart}\n"
            "          children: [{name: Heart, active: false, size: [60, 60], Image: {raycastTarget: "
@@ -280,12 +280,15 @@ TEST_F(Theater, TheCurtainClosesBetweenStepsAndTheFinishedShowIsStoredForTheTown
     EXPECT_FALSE(Find("Canvas/Stage/Space/Step2")->ActiveSelf());
     Run(0.2);
     EXPECT_TRUE(Find("Canvas/Stage/Space/Step2")->ActiveSelf());
+    EXPECT_FALSE(Find("Canvas/Stage/Space/Step1")->ActiveSelf()) << "its scenery gave way to the next";
     EXPECT_EQ(HostClip(), "bow");
     Run(2.1);
     EXPECT_NEAR(CurtainRightX(), 1500, 1) << "open again";
     EXPECT_EQ(DataManager::LoadTheaterRound(), TheaterRoundsNames::Cars) << "nothing stored before the end";
 
-    PutOn(Actor("Step2/Broccoli"), Place(2));
+    FruitBase& broccoli = Actor("Step2/Broccoli");
+    PutOn(broccoli, Place(2));
+    EXPECT_EQ(Place(2).PlacedPiece(), &broccoli) << "not the bean's old place";
     EXPECT_EQ(DataManager::LoadTheaterRound(), TheaterRoundsNames::Space);
     EXPECT_TRUE(DataManager::IsSceneShowingFirstTime());
     EXPECT_EQ(HostClip(), "bow");

@@ -15,7 +15,7 @@ namespace {
 /// town's own player drives the newest car.
 const std::vector<std::string> playersInTurn = {
     "FrontScreens", "CarShop",      "BoatShop",   "Pizzaria", "AnimalShop", "HouseBuilder",
-    "Hairdresser",  "PlantNursery", "PostOffice", "Town",     "TownLife",
+    "Hairdresser",  "PlantNursery", "PostOffice", "Theater",  "Town",       "TownLife",
 };
 
 bool Play(Driver& driver) {

@@ -11,6 +11,7 @@
 #include "tools/drive/players/PlantNurseryPlayer.h"
 #include "tools/drive/players/PostOfficePlayer.h"
 #include "tools/drive/players/StartPlayer.h"
+#include "tools/drive/players/TheaterShopPlayer.h"
 #include "tools/drive/players/TownLifePlayer.h"
 #include "tools/drive/players/TownPlayer.h"
 
@@ -29,6 +30,7 @@ void RegisterPlayers() {
     RegisterHairdresserPlayer();
     RegisterPlantNurseryPlayer();
     RegisterPostOfficePlayer();
+    RegisterTheaterShopPlayer();
     RegisterAllPlayer();
 }
 
