@@ -166,6 +166,17 @@ void Scene::Destroy(Node& node) {
     if (&node == root.get()) {
         return;
     }
+    // Gone from now on for every step (a start still waiting among them), though the node itself
+    // goes at the end of the frame.
+    std::function<void(Node&)> mark = [&](Node& n) {
+        for (auto& component : n.Components()) {
+            component->destroyed = true;
+        }
+        for (auto& child : n.Children()) {
+            mark(*child);
+        }
+    };
+    mark(node);
     doomedNodes.emplace_back(node);
 }
 

@@ -231,6 +231,29 @@ TEST_F(SceneFiles, DeactivationAndDestructionRunTheirStepsAndLinksGoEmpty) {
     EXPECT_THROW(a->partner->Poke(), DeadLink);
 }
 
+// A node destroyed before its first frame (a second manager sending itself away as it wakes) never
+// starts, though it goes only at the end of the frame.
+TEST_F(SceneFiles, ANodeDestroyedBeforeItsFirstFrameNeverStarts) {
+    std::string file = Write("s.scene.yaml", R"(nodes:
+  - name: A
+    Probe: {}
+    children:
+      - name: B
+        Probe: {}
+  - name: C
+    Probe: {}
+)");
+    Scene scene("s");
+    ASSERT_EQ(SceneBuilder::LoadScene(scene, file), 0);
+    scene.Wake();
+    scene.Destroy(*scene.Find("A"));
+    steps.clear();
+    scene.RunStarts();
+    EXPECT_EQ(steps, (std::vector<std::string>{"C.Start"}));
+    scene.FlushDestroyed();
+    EXPECT_EQ(scene.Find("A"), nullptr);
+}
+
 TEST(Rect, AnchorsPlaceAChildInItsParentsRectangle) {
     Scene scene("r");
     Node& canvas = scene.CreateNode("Canvas");

@@ -36,7 +36,9 @@ protected:
         picture.name = "test/screen";
         picture.size = {2 * canvasUnitsPerWorldUnit, canvasUnitsPerWorldUnit};
         picture.pivot = picture.size / 2.0f;
-        picture.frames.push_back({blue.get(), {0, 0}, {1, 1}, 1});
+        bluePage.texture = blue;
+        bluePage.size = {1, 1};
+        picture.frames.push_back({&bluePage, {0, 0}, {1, 1}, 1});
         Node& cameraNode = scene.CreateNode("Camera");
         cameraNode.SetLocalPosition({0, 0, -10});
         cameraNode.AddComponent<Camera>().SetOrthographicSize(worldHeight / 2);
@@ -52,6 +54,7 @@ protected:
     }
     void TearDown() override {
         RenderTextures::Clear("TestScreen");
+        bluePage.texture.reset();
         blue.reset();
         renderer.reset();
         SDL_DestroyWindow(window);
@@ -79,6 +82,7 @@ protected:
     SDL_Window* window = nullptr;
     std::unique_ptr<Renderer> renderer;
     std::shared_ptr<Texture> blue;
+    AtlasPage bluePage;
     Sprite picture;
     Scene scene{"sprite-texture"};
     SpriteRenderer* screen = nullptr;
