@@ -77,6 +77,8 @@ void Ticket::ManuallyPlaceOnDropspot(TicketHolderspot& spot) {
 }
 
 void Ticket::LeaveHolder() {
+    // The place a ticket hangs on is held as a ticket holder, so a drop spot of another kind ("Dropspot
+    // is not TicketHolder") cannot be met here.
     if (TicketHolderspot* holder = hoveringDropspot.Get()) {
         holder->RemovePiece(*this);
     }
