@@ -1,0 +1,101 @@
+#include "tests/save/SaveFixture.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+namespace Tolvo {
+namespace {
+
+using Mode = Engine::FailingFileSystem::Mode;
+
+/// The game killed at each step of a make, then started again and a creation made once more: nothing
+/// that had been stored is lost but what the ring is meant to replace.
+class KillTest : public SaveFixture {
+protected:
+    static CarData Marked(int n) {
+        CarData car;
+        car.SetNewCarType(CarType::Type2, std::vector<CarPartColor>(n, CarPartColor::Blue));
+        return car;
+    }
+    /// The marks of the cars the town gets.
+    std::multiset<int> Marks() {
+        std::multiset<int> marks;
+        for (auto& record : DataManager::LoadAllCarData()) {
+            if (record) {
+                marks.insert(static_cast<int>(record->allPartsColors().size()));
+            }
+        }
+        return marks;
+    }
+
+    /// Kills each step of the make of car 20 in turn, starting each time from the same saves, then
+    /// makes car 21 in a new run, and hands the marks before, after the kill and at the end to a check.
+    void KillEachStep(
+        const std::function<void(const std::multiset<int>& before, const std::multiset<int>& killed,
+                                 const std::multiset<int>& after)>& check) {
+        Engine::TemporaryFolder saved("-saved");
+        constexpr auto everything =
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+        std::filesystem::copy(folder.path, saved.path, everything);
+        Restart();
+        const std::multiset<int> before = Marks();
+        Restart();
+        DataManager::carShopData();  // the service reads its counters on first use, before the make
+        disk->FailAt(0, Mode::Once);
+        DataManager::MakeNewCar(Marked(20));
+        const std::vector<std::string> operations = disk->operations;
+        ASSERT_GE(operations.size(), 5u);
+        for (std::size_t step = 1; step <= operations.size(); ++step) {
+            SCOPED_TRACE("killed at " + operations[step - 1]);
+            std::filesystem::remove_all(folder.path);
+            std::filesystem::copy(saved.path, folder.path, everything);
+            Restart();
+            DataManager::carShopData();
+            disk->FailAt(static_cast<int>(step), Mode::Dies);
+            EXPECT_THROW(DataManager::MakeNewCar(Marked(20)), Engine::FailingFileSystem::Died);
+            disk->Heal();
+            Restart();
+            messages.clear();
+            const std::multiset<int> killed = Marks();
+            DataManager::MakeNewCar(Marked(21));
+            Restart();
+            check(before, killed, Marks());
+            ExpectQuiet();
+        }
+    }
+};
+
+TEST_F(KillTest, AKillDuringAMakeLosesNoStoredCarInARingNotYetFull) {
+    for (int n = 1; n <= 3; ++n) {
+        DataManager::MakeNewCar(Marked(n));
+    }
+    KillEachStep([](const std::multiset<int>& before, const std::multiset<int>& killed,
+                    const std::multiset<int>& after) {
+        std::multiset<int> expected = killed;
+        expected.insert(21);
+        EXPECT_EQ(after, expected);
+        EXPECT_TRUE(std::includes(killed.begin(), killed.end(), before.begin(), before.end()));
+    });
+}
+
+TEST_F(KillTest, AKillDuringAMakeOfAFullRingReplacesOnlyTheOldestAndNeverTheCarJustStored) {
+    for (int n = 1; n <= 13; ++n) {
+        DataManager::MakeNewCar(Marked(n));
+    }
+    // Files 1 to 3 hold cars 11 to 13, so cars 4 and 5 are the oldest.
+    KillEachStep([](const std::multiset<int>& before, const std::multiset<int>& killed,
+                    const std::multiset<int>& after) {
+        EXPECT_EQ(after.count(21), 1u);
+        EXPECT_EQ(after.count(20), killed.count(20)) << "a car stored before the kill stays";
+        for (int mark : before) {
+            if (mark != 4 && mark != 5) {
+                EXPECT_EQ(after.count(mark), 1u) << mark;
+            }
+        }
+        EXPECT_EQ(after.size(), 10u);
+    });
+}
+
+}  // namespace
+}  // namespace Tolvo
