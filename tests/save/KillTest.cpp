@@ -97,5 +97,47 @@ TEST_F(KillTest, AKillDuringAMakeOfAFullRingReplacesOnlyTheOldestAndNeverTheCarJ
     });
 }
 
+TEST_F(KillTest, AKillDuringAParcelNeverLetsTheNextParcelReplaceTheOneJustStored) {
+    const int pictures[] = {4, 4, 4};
+    DataManager::MakeNewPackage(0, {0, 1});
+    DataManager::MakeNewPackage(0, {1, 2});
+    Engine::TemporaryFolder saved("-saved");
+    constexpr auto everything =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+    std::filesystem::copy(folder.path, saved.path, everything);
+    Restart();
+    DataManager::postOfficeData();
+    disk->FailAt(0, Mode::Once);
+    DataManager::MakeNewPackage(0, {2, 3});
+    const std::vector<std::string> operations = disk->operations;
+    auto parcels = [&] {
+        std::multiset<std::pair<int, int>> held;
+        for (int place = 1; place <= 2; ++place) {
+            PostBoxPackage parcel = DataManager::LoadPostBoxPackage(1, place, pictures);
+            held.insert({parcel.typeIndex, parcel.variationIndex});
+        }
+        return held;
+    };
+    for (std::size_t step = 1; step <= operations.size(); ++step) {
+        SCOPED_TRACE("killed at " + operations[step - 1]);
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::copy(saved.path, folder.path, everything);
+        Restart();
+        DataManager::postOfficeData();
+        disk->FailAt(static_cast<int>(step), Mode::Dies);
+        EXPECT_THROW(DataManager::MakeNewPackage(0, {2, 3}), Engine::FailingFileSystem::Died);
+        disk->Heal();
+        Restart();
+        messages.clear();
+        const bool isStored = parcels().count({2, 3}) == 1;
+        DataManager::MakeNewPackage(0, {0, 3});
+        Restart();
+        std::multiset<std::pair<int, int>> after = parcels();
+        EXPECT_EQ(after.count({0, 3}), 1u);
+        EXPECT_EQ(after.count({2, 3}), isStored ? 1u : 0u) << "a parcel stored before the kill stays";
+        ExpectQuiet();
+    }
+}
+
 }  // namespace
 }  // namespace Tolvo

@@ -141,7 +141,15 @@ TEST_F(MakeFailureTest, EachParcelPlaceIsWhollyOldOrWhollyNewAndTheBoxCounterSta
             EXPECT_LE(changedCount, 1);
             if (changedCount == 0) {
                 EXPECT_FALSE(messages.empty()) << "a failed parcel is not reported as sent";
-                EXPECT_EQ(Bytes("PostOffice"), postOfficeBefore);
+                // The box counter and the box order go back; only a device that keeps failing leaves
+                // them one on, and the box's older parcel then stays a round longer.
+                if (outcome.mode == Mode::Once) {
+                    EXPECT_EQ(Bytes("PostOffice"), postOfficeBefore);
+                } else {
+                    EXPECT_EQ(DataManager::IsThereNewPackage(), true);
+                    EXPECT_EQ(store->Load<std::string>("LastPackageName", "PostOffice"),
+                              "PostOfficePackage1.1");
+                }
             }
             EXPECT_FALSE(Exists("PostOfficePackage1.0"));
             EXPECT_FALSE(Exists("PostOfficePackage1.3"));

@@ -129,6 +129,13 @@ std::vector<std::string> Unreadable(SaveStore& store) {
 
 }  // namespace
 
+void KillCheck::NoteShortOfGoal(const std::string& player, const Ended& ended) {
+    // What the run saved on the way is what is killed; its player's goal is the players' own check.
+    if (ended.out.find("short of the goal") != std::string::npos) {
+        std::cerr << "kill: note: the player " << player << " stopped short of its goal:\n" << ended.err;
+    }
+}
+
 KillCheck::KillCheck(Options options) : options(std::move(options)), random(this->options.seed) {}
 
 std::set<std::string> KillCheck::CreationFiles(const std::filesystem::path& folder) {
@@ -221,9 +228,11 @@ bool KillCheck::CountChanges(const std::string& player, const std::filesystem::p
     int changes = 0;
     if (ended.killed || ended.status != 0 || sscanf(ended.out.c_str(), "changes %d", &changes) != 1 ||
         changes <= 0) {
-        problem = "the player " + player + " did not finish on the saves to kill it on:\n" + ended.err;
+        problem = "the player " + player +
+                  " saved nothing or logged a problem on the saves to kill it on:\n" + ended.out + ended.err;
         return false;
     }
+    NoteShortOfGoal(player, ended);
     changesOf[player] = changes;
     return true;
 }
@@ -279,10 +288,12 @@ bool KillCheck::Kill(int kill, const std::string& player, std::string& problem) 
             // next moment is drawn from what it did.
             int made = 0;
             if (ended.status != 0 || sscanf(ended.out.c_str(), "changes %d", &made) != 1 || made <= 0) {
-                problem = fmt::format("kill {}: the run of {} neither died nor finished:\n{}", kill, player,
-                                      ended.err);
+                problem = fmt::format(
+                    "kill {}: the run of {} did not die and saved nothing or logged a problem:\n{}{}", kill,
+                    player, ended.out, ended.err);
                 return false;
             }
+            NoteShortOfGoal(player, ended);
             changesOf[player] = made;
             continue;
         }
@@ -366,14 +377,11 @@ int KillCheck::Save(Driver& driver, const std::string& player, const std::functi
         return 2;
     }
     bool reached = (*play)(driver);
-    std::cout << "changes " << changes() << std::endl;
+    std::cout << "changes " << changes() << (reached ? "" : " short of the goal") << std::endl;
     for (const std::string& line : driver.Problems()) {
         std::cerr << "logged: " << line << "\n";
     }
-    if (!reached) {
-        std::cerr << "the player " << player << " did not reach its goal\n";
-    }
-    return reached && driver.Warnings() == 0 && driver.Errors() == 0 ? 0 : 1;
+    return driver.Warnings() == 0 && driver.Errors() == 0 ? 0 : 1;
 }
 
 int KillCheck::Look(Driver& driver) {

@@ -42,7 +42,7 @@ public:
     bool Run(std::string& problem);
 
     /// The run that is killed: plays the player on the saves and prints how many changes of files it
-    /// made. Zero when the player reached its goal and nothing was logged.
+    /// made, and whether the player stopped short of its goal. Zero when nothing was logged.
     static int Save(Driver& driver, const std::string& player, const std::function<int()>& changes);
     /// The run after a kill: opens the town and prints, as one line of JSON, the creations the town
     /// made from their files, what was logged, the message the player would see and the saves that
@@ -64,6 +64,7 @@ private:
     bool CountChanges(const std::string& player, const std::filesystem::path& saves, std::string& problem);
     /// One kill and the look after it; false with the problem.
     bool Kill(int kill, const std::string& player, std::string& problem);
+    static void NoteShortOfGoal(const std::string& player, const Ended& ended);
     bool Compare(const std::set<std::string>& stored, const nlohmann::json& look, std::string& problem) const;
 
     /// The creation files in the saves folder ("Car1.json" and so on).
