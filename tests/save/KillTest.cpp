@@ -9,8 +9,8 @@ namespace {
 
 using Mode = Engine::FailingFileSystem::Mode;
 
-/// The game killed at each step of a make, then started again and a creation made once more: nothing
-/// that had been stored is lost but what the ring is meant to replace.
+/// The game killed at each step of a make, then started again and the next one made: nothing that had
+/// been stored is lost but what the ring or the box is meant to replace.
 class KillTest : public SaveFixture {
 protected:
     static CarData Marked(int n) {
@@ -29,21 +29,17 @@ protected:
         return marks;
     }
 
-    /// Kills each step of the make of car 20 in turn, starting each time from the same saves, then
-    /// makes car 21 in a new run, and hands the marks before, after the kill and at the end to a check.
-    void KillEachStep(
-        const std::function<void(const std::multiset<int>& before, const std::multiset<int>& killed,
-                                 const std::multiset<int>& after)>& check) {
+    /// Kills each step of the make in turn, starting each time from the same saves; after each kill
+    /// the game starts again and `then` makes the next one and checks, in the new run.
+    void KillEachStep(const std::function<void()>& make, const std::function<void()>& then) {
         Engine::TemporaryFolder saved("-saved");
         constexpr auto everything =
             std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
         std::filesystem::copy(folder.path, saved.path, everything);
         Restart();
-        const std::multiset<int> before = Marks();
-        Restart();
         DataManager::carShopData();  // the service reads its counters on first use, before the make
         disk->FailAt(0, Mode::Once);
-        DataManager::MakeNewCar(Marked(20));
+        make();
         const std::vector<std::string> operations = disk->operations;
         ASSERT_GE(operations.size(), 5u);
         for (std::size_t step = 1; step <= operations.size(); ++step) {
@@ -53,16 +49,28 @@ protected:
             Restart();
             DataManager::carShopData();
             disk->FailAt(static_cast<int>(step), Mode::Dies);
-            EXPECT_THROW(DataManager::MakeNewCar(Marked(20)), Engine::FailingFileSystem::Died);
+            EXPECT_THROW(make(), Engine::FailingFileSystem::Died);
             disk->Heal();
             Restart();
             messages.clear();
-            const std::multiset<int> killed = Marks();
-            DataManager::MakeNewCar(Marked(21));
-            Restart();
-            check(before, killed, Marks());
+            then();
             ExpectQuiet();
         }
+    }
+
+    /// Kills each step of the make of car 20, then makes car 21 and hands the marks before, after the
+    /// kill and at the end to a check.
+    void KillEachCarStep(
+        const std::function<void(const std::multiset<int>& before, const std::multiset<int>& killed,
+                                 const std::multiset<int>& after)>& check) {
+        const std::multiset<int> before = Marks();
+        KillEachStep([] { DataManager::MakeNewCar(Marked(20)); },
+                     [&] {
+                         const std::multiset<int> killed = Marks();
+                         DataManager::MakeNewCar(Marked(21));
+                         Restart();
+                         check(before, killed, Marks());
+                     });
     }
 };
 
@@ -70,8 +78,8 @@ TEST_F(KillTest, AKillDuringAMakeLosesNoStoredCarInARingNotYetFull) {
     for (int n = 1; n <= 3; ++n) {
         DataManager::MakeNewCar(Marked(n));
     }
-    KillEachStep([](const std::multiset<int>& before, const std::multiset<int>& killed,
-                    const std::multiset<int>& after) {
+    KillEachCarStep([](const std::multiset<int>& before, const std::multiset<int>& killed,
+                       const std::multiset<int>& after) {
         std::multiset<int> expected = killed;
         expected.insert(21);
         EXPECT_EQ(after, expected);
@@ -84,8 +92,8 @@ TEST_F(KillTest, AKillDuringAMakeOfAFullRingReplacesOnlyTheOldestAndNeverTheCarJ
         DataManager::MakeNewCar(Marked(n));
     }
     // Files 1 to 3 hold cars 11 to 13, so cars 4 and 5 are the oldest.
-    KillEachStep([](const std::multiset<int>& before, const std::multiset<int>& killed,
-                    const std::multiset<int>& after) {
+    KillEachCarStep([](const std::multiset<int>& before, const std::multiset<int>& killed,
+                       const std::multiset<int>& after) {
         EXPECT_EQ(after.count(21), 1u);
         EXPECT_EQ(after.count(20), killed.count(20)) << "a car stored before the kill stays";
         for (int mark : before) {
@@ -101,15 +109,6 @@ TEST_F(KillTest, AKillDuringAParcelNeverLetsTheNextParcelReplaceTheOneJustStored
     const int pictures[] = {4, 4, 4};
     DataManager::MakeNewPackage(0, {0, 1});
     DataManager::MakeNewPackage(0, {1, 2});
-    Engine::TemporaryFolder saved("-saved");
-    constexpr auto everything =
-        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-    std::filesystem::copy(folder.path, saved.path, everything);
-    Restart();
-    DataManager::postOfficeData();
-    disk->FailAt(0, Mode::Once);
-    DataManager::MakeNewPackage(0, {2, 3});
-    const std::vector<std::string> operations = disk->operations;
     auto parcels = [&] {
         std::multiset<std::pair<int, int>> held;
         for (int place = 1; place <= 2; ++place) {
@@ -118,25 +117,18 @@ TEST_F(KillTest, AKillDuringAParcelNeverLetsTheNextParcelReplaceTheOneJustStored
         }
         return held;
     };
-    for (std::size_t step = 1; step <= operations.size(); ++step) {
-        SCOPED_TRACE("killed at " + operations[step - 1]);
-        std::filesystem::remove_all(folder.path);
-        std::filesystem::copy(saved.path, folder.path, everything);
-        Restart();
-        DataManager::postOfficeData();
-        disk->FailAt(static_cast<int>(step), Mode::Dies);
-        EXPECT_THROW(DataManager::MakeNewPackage(0, {2, 3}), Engine::FailingFileSystem::Died);
-        disk->Heal();
-        Restart();
-        messages.clear();
-        const bool isStored = parcels().count({2, 3}) == 1;
-        DataManager::MakeNewPackage(0, {0, 3});
-        Restart();
-        std::multiset<std::pair<int, int>> after = parcels();
-        EXPECT_EQ(after.count({0, 3}), 1u);
-        EXPECT_EQ(after.count({2, 3}), isStored ? 1u : 0u) << "a parcel stored before the kill stays";
-        ExpectQuiet();
-    }
+    KillEachStep(
+        [] {
+            DataManager::MakeNewPackage(0, {2, 3});
+        },
+        [&] {
+            const bool isStored = parcels().count({2, 3}) == 1;
+            DataManager::MakeNewPackage(0, {0, 3});
+            Restart();
+            std::multiset<std::pair<int, int>> after = parcels();
+            EXPECT_EQ(after.count({0, 3}), 1u);
+            EXPECT_EQ(after.count({2, 3}), isStored ? 1u : 0u) << "a parcel stored before the kill stays";
+        });
 }
 
 }  // namespace
