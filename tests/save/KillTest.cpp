@@ -33,21 +33,11 @@ protected:
     /// the game starts again and `then` makes the next one and checks, in the new run.
     void KillEachStep(const std::function<void()>& make, const std::function<void()>& then) {
         Engine::TemporaryFolder saved("-saved");
-        constexpr auto everything =
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-        std::filesystem::copy(folder.path, saved.path, everything);
-        Restart();
-        DataManager::carShopData();  // the service reads its counters on first use, before the make
-        disk->FailAt(0, Mode::Once);
-        make();
-        const std::vector<std::string> operations = disk->operations;
+        const std::vector<std::string> operations = OperationsOf(make, saved);
         ASSERT_GE(operations.size(), 5u);
         for (std::size_t step = 1; step <= operations.size(); ++step) {
             SCOPED_TRACE("killed at " + operations[step - 1]);
-            std::filesystem::remove_all(folder.path);
-            std::filesystem::copy(saved.path, folder.path, everything);
-            Restart();
-            DataManager::carShopData();
+            StartFrom(saved);
             disk->FailAt(static_cast<int>(step), Mode::Dies);
             EXPECT_THROW(make(), Engine::FailingFileSystem::Died);
             disk->Heal();

@@ -19,22 +19,12 @@ protected:
     void FailEachOperation(const std::function<void()>& make,
                            const std::function<void(const Outcome&)>& check) {
         Engine::TemporaryFolder saved("-saved");
-        constexpr auto everything =
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-        std::filesystem::copy(folder.path, saved.path, everything);
-        Restart();
-        DataManager::carShopData();  // the service reads its counters on first use, before the make
-        disk->FailAt(0, Mode::Once);
-        make();
-        const std::vector<std::string> operations = disk->operations;
+        const std::vector<std::string> operations = OperationsOf(make, saved);
         ASSERT_GE(operations.size(), 5u);
 
         for (Mode mode : {Mode::Once, Mode::FromThenOn}) {
             for (std::size_t step = 1; step <= operations.size(); ++step) {
-                std::filesystem::remove_all(folder.path);
-                std::filesystem::copy(saved.path, folder.path, everything);
-                Restart();
-                DataManager::carShopData();
+                StartFrom(saved);
                 messages.clear();
                 disk->FailAt(static_cast<int>(step), mode);
                 make();
