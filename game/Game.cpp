@@ -147,7 +147,7 @@ bool Game::Start(std::string& problem) {
 
     StoreFolders folders =
         options.saves.empty() ? StoreFolders::FromEnvironment() : StoreFolders::FromRoot(options.saves);
-    store = std::make_shared<SaveStore>(folders);
+    store = std::make_shared<SaveStore>(folders, options.saveFiles);
     AppServices::UseStore(store);
     DataManager::Use(store, [](const std::string& message) {
         if (SessionManager* session = SessionManager::Instance()) {

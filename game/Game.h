@@ -21,6 +21,8 @@ struct GameOptions {
     Engine::AppOptions app;
     /// Where saves go; the user's data folder when empty.
     std::filesystem::path saves;
+    /// The files the save store writes through; the device's own when empty.
+    std::shared_ptr<Engine::FileSystem> saveFiles;
     /// The culture of the run ("de-DE"); the system's when empty.
     std::string culture;
     /// The first scene; the logo when empty.

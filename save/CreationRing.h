@@ -24,15 +24,20 @@ public:
     CreationRing(RingCounter& counter, std::string_view baseFileName)
         : counter(counter), baseFileName(baseFileName) {}
 
-    /// Stores the filled record in the oldest file. The file is replaced whole, so the old creation goes
-    /// only once the new one is written; when the write fails the old creation and the counter stay.
+    /// Stores the filled record in the oldest file. The counter moves on before the record is written,
+    /// so a game killed between the two writes has lost nothing that was stored: the oldest creation
+    /// stays a round longer (or its file stays missing for a round), and the counter never points at
+    /// the creation just made. When the record cannot be written, the counter is put back (it stays on
+    /// only when that fails too) and the old creation stays; a counter that cannot be written does not
+    /// keep the record from being stored.
     void MakeNew(const Record& record) {
         int index = counter.GetOldestFileIndex().value_or(0);
         if (index == 0) {
             index = FirstFreeIndex();
         }
-        if ((record.*write)(FileName(index))) {
-            counter.AdvancePast(index);
+        bool isCounted = counter.AdvancePast(index);
+        if (!(record.*write)(FileName(index)) && isCounted) {
+            counter.PointAt(index);
         }
     }
 

@@ -61,7 +61,21 @@ void PostOfficeData::SavePackageData(int postBoxNumber, std::pair<int, int> pack
         return;
     }
     const int place = NextPlace(postBoxNumber);
+    const int order = GetNextPostBoxIndex();
     const std::string fileName = PackageFileName(postBoxNumber, place);
+    // The box's counter and the box order move on before the parcel is written, so that a game killed
+    // between the writes never sends the next parcel over the one just stored; when the parcel cannot
+    // be written they are put back.
+    auto writeCounters = [&] {
+        return StoreCall::Write([&](Engine::SaveStore& store) {
+            store.SaveKeys(baseFileName, Engine::StoreKeys()
+                                             .Set(PlaceKey(postBoxNumber), nextPlacePerBox[postBoxNumber - 1])
+                                             .Set(orderKey, orderIndex));
+        });
+    };
+    nextPlacePerBox[postBoxNumber - 1] = place < maxPackagesPerPostbox ? place + 1 : 1;
+    orderIndex = order + 1 < numberOfPostBoxes ? order + 1 : 0;
+    const bool isCounted = writeCounters();
     bool isWritten = StoreCall::Write([&](Engine::SaveStore& store) {
         store.ReplaceFile(fileName, Engine::StoreKeys()
                                         .Set("isOpened", false)
@@ -69,18 +83,17 @@ void PostOfficeData::SavePackageData(int postBoxNumber, std::pair<int, int> pack
                                         .Set(pictureKey, packageTypeAndVariationIndexes.second));
     });
     if (!isWritten) {
+        nextPlacePerBox[postBoxNumber - 1] = place;
+        orderIndex = order;
+        if (isCounted) {
+            writeCounters();
+        }
         return;
     }
-    nextPlacePerBox[postBoxNumber - 1] = place < maxPackagesPerPostbox ? place + 1 : 1;
     newPackage = true;
-    int next = GetNextPostBoxIndex() + 1;
-    orderIndex = next < numberOfPostBoxes ? next : 0;
     StoreCall::Write([&](Engine::SaveStore& store) {
-        store.SaveKeys(baseFileName, Engine::StoreKeys()
-                                         .Set(PlaceKey(postBoxNumber), nextPlacePerBox[postBoxNumber - 1])
-                                         .Set(newPackageKey, true)
-                                         .Set(orderKey, orderIndex)
-                                         .Set(lastPackageKey, fileName));
+        store.SaveKeys(baseFileName,
+                       Engine::StoreKeys().Set(newPackageKey, true).Set(lastPackageKey, fileName));
     });
 }
 

@@ -26,8 +26,14 @@ std::optional<int> RingCounter::GetOldestFileIndex() {
     return index;
 }
 
-void RingCounter::AdvancePast(int usedIndex) {
+bool RingCounter::AdvancePast(int usedIndex) {
     oldestFileIndexValue = usedIndex < ringSize ? usedIndex + 1 : firstIndex;
+    return StoreCall::Write(
+        [&](Engine::SaveStore& store) { store.Save(indexKey, oldestFileIndexValue, baseFileName); });
+}
+
+void RingCounter::PointAt(int index) {
+    oldestFileIndexValue = index;
     StoreCall::Write(
         [&](Engine::SaveStore& store) { store.Save(indexKey, oldestFileIndexValue, baseFileName); });
 }

@@ -23,8 +23,11 @@ public:
     /// Reads the index anew. Nothing when it cannot be read or is not 1 to 10: the read message has
     /// been handed over, and the caller picks a file itself.
     std::optional<int> GetOldestFileIndex();
-    /// Moves on from the file just written: usedIndex + 1, after 10 back to 1; memory first, then the file.
-    void AdvancePast(int usedIndex);
+    /// Moves on from the file about to be written: usedIndex + 1, after 10 back to 1; memory first, then
+    /// the file. True when the file was written.
+    bool AdvancePast(int usedIndex);
+    /// Points back at a file that was not written after all; memory first, then the file.
+    void PointAt(int index);
 
 protected:
     /// Reads the counter's file at once.

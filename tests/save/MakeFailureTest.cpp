@@ -19,22 +19,12 @@ protected:
     void FailEachOperation(const std::function<void()>& make,
                            const std::function<void(const Outcome&)>& check) {
         Engine::TemporaryFolder saved("-saved");
-        constexpr auto everything =
-            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
-        std::filesystem::copy(folder.path, saved.path, everything);
-        Restart();
-        DataManager::carShopData();  // the service reads its counters on first use, before the make
-        disk->FailAt(0, Mode::Once);
-        make();
-        const std::vector<std::string> operations = disk->operations;
+        const std::vector<std::string> operations = OperationsOf(make, saved);
         ASSERT_GE(operations.size(), 5u);
 
         for (Mode mode : {Mode::Once, Mode::FromThenOn}) {
             for (std::size_t step = 1; step <= operations.size(); ++step) {
-                std::filesystem::remove_all(folder.path);
-                std::filesystem::copy(saved.path, folder.path, everything);
-                Restart();
-                DataManager::carShopData();
+                StartFrom(saved);
                 messages.clear();
                 disk->FailAt(static_cast<int>(step), mode);
                 make();
@@ -94,7 +84,13 @@ TEST_F(MakeFailureTest, EachCarSlotIsWhollyOldOrWhollyNewAndTheCounterFollowsThe
                           int counter = store->Load<int>("oldestFileIndex", "CarShop");
                           if (changed.empty()) {
                               EXPECT_FALSE(messages.empty()) << "a failed make is not reported as done";
-                              EXPECT_EQ(Bytes("CarShop"), counterBefore);
+                              // The counter goes back; only a device that keeps failing leaves it one
+                              // on, and the oldest car then stays a round longer.
+                              if (outcome.mode == Mode::Once) {
+                                  EXPECT_EQ(Bytes("CarShop"), counterBefore);
+                              } else {
+                                  EXPECT_TRUE(counter == 4 || counter == 5) << counter;
+                              }
                           } else {
                               EXPECT_TRUE(counter == 4 || counter == changed[0] % 10 + 1) << counter;
                               if (counter == 4) {
@@ -135,7 +131,15 @@ TEST_F(MakeFailureTest, EachParcelPlaceIsWhollyOldOrWhollyNewAndTheBoxCounterSta
             EXPECT_LE(changedCount, 1);
             if (changedCount == 0) {
                 EXPECT_FALSE(messages.empty()) << "a failed parcel is not reported as sent";
-                EXPECT_EQ(Bytes("PostOffice"), postOfficeBefore);
+                // The box counter and the box order go back; only a device that keeps failing leaves
+                // them one on, and the box's older parcel then stays a round longer.
+                if (outcome.mode == Mode::Once) {
+                    EXPECT_EQ(Bytes("PostOffice"), postOfficeBefore);
+                } else {
+                    EXPECT_EQ(DataManager::IsThereNewPackage(), true);
+                    EXPECT_EQ(store->Load<std::string>("LastPackageName", "PostOffice"),
+                              "PostOfficePackage1.1");
+                }
             }
             EXPECT_FALSE(Exists("PostOfficePackage1.0"));
             EXPECT_FALSE(Exists("PostOfficePackage1.3"));

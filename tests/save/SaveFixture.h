@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,23 @@ protected:
         DataManager::Use(store, [this](const std::string& message) { messages.push_back(message); });
     }
 
+    /// Keeps the saves as they are now in `kept`, then runs the make from them in a new run of the
+    /// game and returns its file operations, so that each can be made to fail or to die in turn.
+    std::vector<std::string> OperationsOf(const std::function<void()>& make,
+                                          const Engine::TemporaryFolder& kept) {
+        std::filesystem::copy(folder.path, kept.path, everything);
+        StartRunBeforeMake();
+        disk->FailAt(0, Engine::FailingFileSystem::Mode::Once);
+        make();
+        return disk->operations;
+    }
+    /// Puts the kept saves back and starts a new run of the game, ready for the make.
+    void StartFrom(const Engine::TemporaryFolder& kept) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::copy(kept.path, folder.path, everything);
+        StartRunBeforeMake();
+    }
+
     std::filesystem::path PathOf(const std::string& file) const { return store->PathOf(file); }
     std::string Bytes(const std::string& file) const {
         return Engine::TemporaryFolder::ReadBytes(PathOf(file));
@@ -48,6 +66,15 @@ protected:
         for (const std::string& message : messages) {
             EXPECT_EQ(message, SaveMessages::cantRead);
         }
+    }
+
+    static constexpr auto everything =
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing;
+
+    /// A new run whose service has read its counters, as it does on first use, before a make.
+    void StartRunBeforeMake() {
+        Restart();
+        DataManager::carShopData();
     }
 
     Engine::TemporaryFolder folder;

@@ -13,6 +13,11 @@
 //       plays the scene as a small child would, with the scene's player about,
 //       then lets the player finish; non-zero when something threw, the scene
 //       cannot be finished or a save does not read
+//   tolvo-drive kill --kills N [--from DIR] [--work DIR]
+//       kills the game by SIGKILL at seeded moments while it saves, each time
+//       in a process of its own, and opens the town after each kill: non-zero
+//       unless it shows every creation that had been stored, logs nothing and
+//       every save reads (the runs it starts use --play and --look)
 //   tolvo-drive play NAME [--shots DIR]
 //       runs a scripted player; exits 0 only when it reached its goal and nothing
 //       was logged as a warning or an error.
@@ -20,12 +25,16 @@
 #include "engine/platform/App.h"
 #include "tools/drive/Bench.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/DyingFileSystem.h"
+#include "tools/drive/KillCheck.h"
 #include "tools/drive/Monkey.h"
 #include "tools/drive/players/Players.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 using namespace Tolvo;
@@ -135,6 +144,22 @@ int main(int argc, char** argv) {
     monkey->fallthrough();
     auto* bench = cli.add_subcommand("bench", "Measure every scene and print the figures as JSON");
     bench->fallthrough();
+    Drive::KillCheck::Options killOptions;
+    std::string killPlayer;
+    int dieAt = 0;
+    std::string journal;
+    bool killLook = false;
+    auto* kill =
+        cli.add_subcommand("kill", "Kill the game while it saves, and open the town after each kill");
+    kill->add_option("--kills", killOptions.kills, "How many kills");
+    kill->add_option("--from", killOptions.from,
+                     "The saves to start from (the whole game played by default)");
+    kill->add_option("--work", killOptions.work, "Where the runs keep their saves (a new folder by default)");
+    kill->add_option("--play", killPlayer, "Be the run that is killed: play this player");
+    kill->add_option("--die-at", dieAt, "The change of the files to die at (never by default)");
+    kill->add_option("--journal", journal, "Where the run notes each change and each stored file");
+    kill->add_flag("--look", killLook, "Be the run after a kill: open the town and tell what it shows");
+    kill->fallthrough();
     CLI11_PARSE(cli, argc, argv);
 
     if (sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 320 ||
@@ -146,6 +171,27 @@ int main(int argc, char** argv) {
         options.assetRoot = Engine::App::FindAssets(argv[0]);
     }
     Drive::RegisterPlayers();
+    if (*kill && killPlayer.empty() && !killLook) {
+        killOptions.seed = options.seed;
+        killOptions.program = std::filesystem::canonical("/proc/self/exe");
+        killOptions.assets = options.assetRoot;
+        killOptions.size = options.size;
+        std::string why;
+        if (!Drive::KillCheck(killOptions).Run(why)) {
+            std::cerr << "kill: " << why << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    std::shared_ptr<Drive::DyingFileSystem> dying;
+    if (*kill) {
+        // Both of the kill check's runs play on the town.
+        options.scene = "Map";
+        if (!killPlayer.empty()) {
+            dying = std::make_shared<Drive::DyingFileSystem>(dieAt, options.seed, journal);
+            options.saveFiles = dying;
+        }
+    }
     // The monkey plays its scene from where the game starts it: the scene is its choice, not the start.
     std::string monkeyScene = options.scene;
     if (*monkey) {
@@ -156,6 +202,10 @@ int main(int argc, char** argv) {
     if (!driver.Start(problem)) {
         std::cerr << problem << "\n";
         return 1;
+    }
+    if (*kill) {
+        return dying ? Drive::KillCheck::Save(driver, killPlayer, [&] { return dying->Changes(); })
+                     : Drive::KillCheck::Look(driver);
     }
     if (*record) {
         bool recorded = driver.Record(recordFolder, recordSeconds, recordRate);

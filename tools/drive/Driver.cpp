@@ -87,6 +87,7 @@ bool Driver::Start(std::string& problem) {
     gameOptions.app.size = options.size;
     gameOptions.app.assetRoot = options.assetRoot;
     gameOptions.saves = options.saves;
+    gameOptions.saveFiles = options.saveFiles;
     gameOptions.culture = options.culture;
     // Without a culture asked for, the run shows the menu's testing language
     // rather than whatever this machine's locale is.

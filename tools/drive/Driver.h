@@ -20,7 +20,8 @@ struct DriverOptions {
     std::string scene;  // the first scene; the logo when empty
     glm::ivec2 size{1280, 960};
     std::uint64_t seed = 1;
-    std::string saves;  // a new empty folder when empty
+    std::string saves;                              // a new empty folder when empty
+    std::shared_ptr<Engine::FileSystem> saveFiles;  // the device's own files when empty
     std::string culture = "en-US";
     std::string shots;  // where a player's stage pictures go
     std::string assetRoot;

@@ -10,10 +10,14 @@
 namespace Tolvo::Engine {
 
 /// The real disk, with any one operation (counted from 1) made to fail with a chosen error, either once
-/// or from then on. With no failure set it only counts and names the operations.
+/// or from then on, or made the one at which the game is killed. With no failure set it only counts and
+/// names the operations.
 class FailingFileSystem : public FileSystem {
 public:
-    enum class Mode { Once, FromThenOn };
+    /// Dies: the operation throws Died, which nothing in the store catches, as nothing more happens in
+    /// a process that is killed; a dying write puts down half of its bytes first.
+    enum class Mode { Once, FromThenOn, Dies };
+    struct Died {};
 
     void FailAt(int operation, Mode failMode, int errorCode = EIO) {
         failAt = operation;
@@ -40,6 +44,9 @@ public:
         disk.CreateFolders(folder);
     }
     void Write(const std::filesystem::path& file, std::string_view bytes) override {
+        if (IsDying()) {
+            disk.Write(file, bytes.substr(0, bytes.size() / 2));
+        }
         Step("write", file);
         disk.Write(file, bytes);
     }
@@ -61,7 +68,12 @@ public:
     }
 
 private:
+    bool IsDying() const { return mode == Mode::Dies && failAt > 0 && count + 1 == failAt; }
+
     void Step(const char* name, const std::filesystem::path& path) {
+        if (IsDying()) {
+            throw Died{};
+        }
         ++count;
         operations.push_back(std::string(name) + " " + path.filename().string());
         bool failing = failAt > 0 && (count == failAt || (mode == Mode::FromThenOn && count > failAt));
