@@ -67,7 +67,7 @@ const Texture* SpriteFrame::PageTexture() const {
 void Sprites::EndDrawnFrame() {
     Registry& registry = Get();
     ++registry.drawnFrames;
-    constexpr std::uint64_t checkEvery = 60;
+    constexpr std::uint64_t checkEvery = 15;
     if (registry.drawnFrames % checkEvery != 0) {
         return;
     }

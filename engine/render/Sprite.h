@@ -75,8 +75,10 @@ public:
     /// Counts a drawn frame; now and then lets go of the pages that nothing drew for a while (they are
     /// read again when something on them is drawn).
     static void EndDrawnFrame();
-    /// Drawn frames after which a page that nothing drew is let go.
-    static constexpr std::uint64_t idleFramesBeforeRelease = 180;
+    /// Drawn frames after which a page that nothing drew is let go: a second, so that the pages the
+    /// loading screen and the scene before showed, and the softer pages drawn while sharper ones were
+    /// read, are not held long beside the new scene's.
+    static constexpr std::uint64_t idleFramesBeforeRelease = 60;
 };
 
 /// A picture named in a setting.
