@@ -8,7 +8,9 @@
 //       draws every frame of a scene into numbered pictures (to stage videos)
 //   tolvo-drive bench
 //       plays one of everything, then measures every scene, a full town and a bare
-//       picture, and prints the figures as one JSON object (a benchmark, not a test)
+//       picture, memory over a hundred scene changes, the installed game's size, and
+//       the first picture against an empty window's, and prints the figures as one
+//       JSON object (a benchmark, not a test)
 //   tolvo-drive monkey --scene NAME --events N
 //       plays the scene as a small child would, with the scene's player about,
 //       then lets the player finish; non-zero when something threw, the scene
@@ -21,6 +23,7 @@
 #include "tools/drive/Bench.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Startup.h"
 #include "tools/drive/players/Players.h"
 
 #include <CLI/CLI.hpp>
@@ -135,6 +138,11 @@ int main(int argc, char** argv) {
     monkey->fallthrough();
     auto* bench = cli.add_subcommand("bench", "Measure every scene and print the figures as JSON");
     bench->fallthrough();
+    // The two programs the benchmark starts to time a first picture against an empty window's.
+    auto* firstPicture = cli.add_subcommand("first-picture", "")->group("");
+    firstPicture->fallthrough();
+    auto* emptyWindow = cli.add_subcommand("empty-window", "")->group("");
+    emptyWindow->fallthrough();
     CLI11_PARSE(cli, argc, argv);
 
     if (sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 320 ||
@@ -145,7 +153,13 @@ int main(int argc, char** argv) {
     if (options.assetRoot.empty()) {
         options.assetRoot = Engine::App::FindAssets(argv[0]);
     }
+    if (*emptyWindow) {
+        return Drive::Startup::ShowEmptyWindow(options.size);
+    }
     Drive::RegisterPlayers();
+    if (*firstPicture) {
+        return Drive::Startup::ShowFirstPicture(options);
+    }
     // The monkey plays its scene from where the game starts it: the scene is its choice, not the start.
     std::string monkeyScene = options.scene;
     if (*monkey) {
