@@ -94,6 +94,14 @@ const SpriteFrame* Sprite::FrameFor(float pixelsPerUnit) const {
     if (!best->page || best->page->IsLoaded() || best->page->failed || !Renderer::Get()) {
         return best;
     }
+    // A sharper frame whose page is read already serves as well: the page of the smaller one is
+    // not read as well, and one page of the atlas is held rather than two.
+    for (const SpriteFrame* frame = best; frame != frames.data();) {
+        --frame;
+        if (frame->page && frame->page->IsLoaded()) {
+            return frame;
+        }
+    }
     for (const SpriteFrame& frame : frames) {
         if (frame.page && frame.page->IsLoaded()) {
             auto& waiting = Get().waiting;

@@ -51,7 +51,8 @@ struct Sprite {
     bool sliced = false;
     std::vector<SpriteFrame> frames;  // largest scale first
 
-    /// The frame to draw at a number of window pixels per canvas unit: the smallest that stays sharp.
+    /// The frame to draw at a number of window pixels per canvas unit: the smallest that stays sharp,
+    /// or a sharper one whose page is read already.
     /// When its page is not read yet but another frame's is, that one is drawn meanwhile and the sharp
     /// page is read in a later frame (Sprites::LoadWaitingPage), so a zoom does not stop the game.
     const SpriteFrame* FrameFor(float pixelsPerUnit) const;
