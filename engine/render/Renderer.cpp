@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Tolvo::Engine {
 
@@ -91,44 +92,90 @@ void Renderer::DrawTriangles(const Texture* texture, const std::vector<glm::vec2
     if (tint.a <= 0.001f || points.empty()) {
         return;
     }
-    if (texture != batchTexture) {
-        Flush();
-        batchTexture = texture;
+    glm::vec4 bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                     std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    for (glm::vec2 point : points) {
+        glm::vec2 p = ToPixels(point);
+        bounds = {std::min(bounds.x, p.x), std::min(bounds.y, p.y), std::max(bounds.z, p.x),
+                  std::max(bounds.w, p.y)};
     }
-    int base = static_cast<int>(vertices.size());
+    // Filtering reaches a pixel beyond the edge.
+    constexpr float reachPixels = 1;
+    auto overlapsBox = [&](const glm::vec4& other) {
+        return bounds.x < other.z + reachPixels && other.x < bounds.z + reachPixels &&
+               bounds.y < other.w + reachPixels && other.y < bounds.w + reachPixels;
+    };
+    // The batch's whole box first, then its shapes one by one: shapes far apart make a large box.
+    auto overlaps = [&](const Batch& batch) {
+        return overlapsBox(batch.bounds) &&
+               std::any_of(batch.shapeBounds.begin(), batch.shapeBounds.end(), overlapsBox);
+    };
+    Batch* target = nullptr;
+    std::size_t looked = 0;
+    for (auto it = batches.rbegin(); it != batches.rend() && looked < batchLookBack; ++it, ++looked) {
+        if (it->texture == texture) {
+            target = &*it;
+            break;
+        }
+        if (overlaps(*it)) {
+            break;
+        }
+    }
+    if (!target) {
+        if (!spareBatches.empty()) {
+            batches.push_back(std::move(spareBatches.back()));
+            spareBatches.pop_back();
+        } else {
+            batches.emplace_back();
+        }
+        target = &batches.back();
+        target->texture = texture;
+        target->bounds = bounds;
+    }
+    target->bounds = {std::min(target->bounds.x, bounds.x), std::min(target->bounds.y, bounds.y),
+                      std::max(target->bounds.z, bounds.z), std::max(target->bounds.w, bounds.w)};
+    auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    std::initializer_list<std::uint8_t> color{byte(tint.r * tint.a), byte(tint.g * tint.a),
+                                              byte(tint.b * tint.a), byte(tint.a)};
+    target->shapeBounds.push_back(bounds);
+    int base = target->VertexCount();
     for (size_t i = 0; i < points.size(); ++i) {
         glm::vec2 p = ToPixels(points[i]);
         glm::vec2 uv = i < uvs.size() ? uvs[i] : glm::vec2(0);
-        vertices.push_back({p.x, p.y, tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a, uv.x, uv.y});
+        target->xy.insert(target->xy.end(), {p.x, p.y});
+        target->rgba.insert(target->rgba.end(), color);
+        target->uv.insert(target->uv.end(), {uv.x, uv.y});
     }
     for (int index : indices) {
-        batchIndices.push_back(base + index);
+        target->indices.push_back(base + index);
     }
 }
 
 void Renderer::Flush() {
-    if (vertices.empty()) {
-        return;
+    for (Batch& batch : batches) {
+        SDL_Texture* handle = batch.texture ? batch.texture->Handle() : nullptr;
+        if (!handle) {
+            // Untextured shapes still blend as premultiplied colour.
+            static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+            SDL_SetRenderDrawBlendMode(renderer, premultiplied);
+        }
+        constexpr int xyStride = 2 * sizeof(float);
+        constexpr int colorStride = sizeof(SDL_Color);
+        SDL_RenderGeometryRaw(renderer, handle, batch.xy.data(), xyStride,
+                              reinterpret_cast<const SDL_Color*>(batch.rgba.data()), colorStride,
+                              batch.uv.data(), xyStride, batch.VertexCount(), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
+        ++drawCalls;
+        batch.xy.clear();
+        batch.rgba.clear();
+        batch.uv.clear();
+        batch.indices.clear();
+        batch.shapeBounds.clear();
+        spareBatches.push_back(std::move(batch));
     }
-    std::vector<SDL_Vertex> out(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        const Vertex& v = vertices[i];
-        auto byte = [](float f) { return static_cast<Uint8>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
-        out[i] = {{v.x, v.y}, {byte(v.r), byte(v.g), byte(v.b), byte(v.a)}, {v.u, v.v}};
-    }
-    SDL_Texture* handle = batchTexture ? batchTexture->Handle() : nullptr;
-    if (!handle) {
-        // Untextured shapes still blend as premultiplied colour.
-        static const SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
-            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        SDL_SetRenderDrawBlendMode(renderer, premultiplied);
-    }
-    SDL_RenderGeometry(renderer, handle, out.data(), static_cast<int>(out.size()), batchIndices.data(),
-                       static_cast<int>(batchIndices.size()));
-    ++drawCalls;
-    vertices.clear();
-    batchIndices.clear();
+    batches.clear();
 }
 
 void Renderer::SetClip(const glm::vec4* rect) {
@@ -145,7 +192,6 @@ void Renderer::SetClip(const glm::vec4* rect) {
 
 void Renderer::EndFrame(bool present) {
     Flush();
-    batchTexture = nullptr;
     lastDrawCalls = drawCalls;
     if (present) {
         SDL_RenderPresent(renderer);

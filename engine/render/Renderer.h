@@ -4,7 +4,8 @@
 // when a scene loads; the renderer scales it to the window, with bars beyond
 // that range. Screen units have their origin at the lower left, y up.
 //
-// Quads are batched: consecutive quads of one texture go out in one call.
+// Quads are batched: a quad joins the latest batch of its texture when nothing drawn after that batch
+// overlaps it, so that the picture is the same as drawing in order, in fewer calls.
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Color.h"
@@ -60,6 +61,7 @@ public:
     /// A triangle fan or list with its own colours: `indices` into the points.
     void DrawTriangles(const Texture* texture, const std::vector<glm::vec2>& points,
                        const std::vector<glm::vec2>& uvs, const Color& tint, const std::vector<int>& indices);
+    /// Sends every batch so far to the graphics card.
     void Flush();
     void EndFrame(bool present);
     /// Waits until every drawing sent so far is finished (reads one pixel back), for timing.
@@ -86,19 +88,25 @@ private:
     float scale = 1;
     glm::vec2 offset{0, 0};
 
-    struct Vertex {
-        float x, y;
-        float r, g, b, a;
-        float u, v;
+    /// Triangles of one texture that go out in one call, in window pixels.
+    struct Batch {
+        const Texture* texture = nullptr;
+        std::vector<float> xy;
+        std::vector<std::uint8_t> rgba;  // premultiplied
+        std::vector<float> uv;
+        std::vector<int> indices;
+        glm::vec4 bounds{0};  // left, top, right, bottom, of all its shapes
+        std::vector<glm::vec4> shapeBounds;
+        int VertexCount() const { return static_cast<int>(xy.size() / 2); }
     };
-    const Texture* batchTexture = nullptr;
-    std::vector<float> positions;
-    std::vector<std::uint8_t> colors;  // unused; SDL takes SDL_Color
-    std::vector<Vertex> vertices;
-    std::vector<int> batchIndices;
+    /// How many batches back a quad looks for one of its texture.
+    static constexpr std::size_t batchLookBack = 48;
+
+    std::vector<Batch> batches;
+    /// Used batches kept for their storage.
+    std::vector<Batch> spareBatches;
     int drawCalls = 0;
     int lastDrawCalls = 0;
-    int blendMode = 0;
 };
 
 }  // namespace Tolvo::Engine

@@ -67,7 +67,7 @@ const Texture* SpriteFrame::PageTexture() const {
 void Sprites::EndDrawnFrame() {
     Registry& registry = Get();
     ++registry.drawnFrames;
-    constexpr std::uint64_t checkEvery = 60;
+    constexpr std::uint64_t checkEvery = 15;
     if (registry.drawnFrames % checkEvery != 0) {
         return;
     }
@@ -93,6 +93,14 @@ const SpriteFrame* Sprite::FrameFor(float pixelsPerUnit) const {
     }
     if (!best->page || best->page->IsLoaded() || best->page->failed || !Renderer::Get()) {
         return best;
+    }
+    // A sharper frame whose page is read already serves as well: the page of the smaller one is
+    // not read as well, and one page of the atlas is held rather than two.
+    for (const SpriteFrame* frame = best; frame != frames.data();) {
+        --frame;
+        if (frame->page && frame->page->IsLoaded()) {
+            return frame;
+        }
     }
     for (const SpriteFrame& frame : frames) {
         if (frame.page && frame.page->IsLoaded()) {

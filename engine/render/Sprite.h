@@ -51,7 +51,8 @@ struct Sprite {
     bool sliced = false;
     std::vector<SpriteFrame> frames;  // largest scale first
 
-    /// The frame to draw at a number of window pixels per canvas unit: the smallest that stays sharp.
+    /// The frame to draw at a number of window pixels per canvas unit: the smallest that stays sharp,
+    /// or a sharper one whose page is read already.
     /// When its page is not read yet but another frame's is, that one is drawn meanwhile and the sharp
     /// page is read in a later frame (Sprites::LoadWaitingPage), so a zoom does not stop the game.
     const SpriteFrame* FrameFor(float pixelsPerUnit) const;
@@ -75,8 +76,10 @@ public:
     /// Counts a drawn frame; now and then lets go of the pages that nothing drew for a while (they are
     /// read again when something on them is drawn).
     static void EndDrawnFrame();
-    /// Drawn frames after which a page that nothing drew is let go.
-    static constexpr std::uint64_t idleFramesBeforeRelease = 180;
+    /// Drawn frames after which a page that nothing drew is let go: a second, so that the pages the
+    /// loading screen and the scene before showed, and the softer pages drawn while sharper ones were
+    /// read, are not held long beside the new scene's.
+    static constexpr std::uint64_t idleFramesBeforeRelease = 60;
 };
 
 /// A picture named in a setting.

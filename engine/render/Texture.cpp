@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <map>
 
 namespace Tolvo::Engine {
@@ -62,25 +63,39 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
         Log::Error("cannot read picture {}: {}", path, IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Error("cannot convert picture {}: {}", path, SDL_GetError());
-        return nullptr;
-    }
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        std::uint8_t* out = pixels.data() + static_cast<std::size_t>(y) * rgba->w * 4;
-        for (int x = 0; x < rgba->w; ++x) {
-            unsigned a = row[x * 4 + 3];
-            out[x * 4 + 0] = static_cast<std::uint8_t>((row[x * 4 + 0] * a + 127) / 255);
-            out[x * 4 + 1] = static_cast<std::uint8_t>((row[x * 4 + 1] * a + 127) / 255);
-            out[x * 4 + 2] = static_cast<std::uint8_t>((row[x * 4 + 2] * a + 127) / 255);
-            out[x * 4 + 3] = static_cast<std::uint8_t>(a);
+    // A PNG with alpha comes in this format already; it is premultiplied where it lies.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!rgba) {
+            Log::Error("cannot convert picture {}: {}", path, SDL_GetError());
+            return nullptr;
         }
     }
-    auto texture = FromPixels(rgba->w, rgba->h, pixels.data());
+    // Each row is premultiplied and moved up against the one before, should the surface pad its rows.
+    constexpr int bytesPerPixel = 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * bytesPerPixel;
+    auto* pixels = static_cast<std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; ++y) {
+        std::uint8_t* row = pixels + static_cast<std::size_t>(y) * rowBytes;
+        if (rgba->pitch != static_cast<int>(rowBytes)) {
+            std::memmove(row, pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->pitch),
+                         rowBytes);
+        }
+        for (int x = 0; x < rgba->w; ++x) {
+            std::uint8_t* pixel = row + x * bytesPerPixel;
+            unsigned a = pixel[3];
+            constexpr unsigned opaque = 255;
+            if (a == opaque) {
+                continue;
+            }
+            pixel[0] = static_cast<std::uint8_t>((pixel[0] * a + 127) / 255);
+            pixel[1] = static_cast<std::uint8_t>((pixel[1] * a + 127) / 255);
+            pixel[2] = static_cast<std::uint8_t>((pixel[2] * a + 127) / 255);
+        }
+    }
+    auto texture = FromPixels(rgba->w, rgba->h, static_cast<const std::uint8_t*>(rgba->pixels));
     SDL_FreeSurface(rgba);
     return texture;
 }

@@ -245,19 +245,30 @@ void Scene::FlushDestroyed() {
 }
 
 std::vector<Ref<Component>> Scene::AllComponents(bool activeOnly) const {
+    // Each frame walks the tree several times: the walk keeps its own stack, in the same order as
+    // a recursive one (a node's components, then its children's, first to last), and the list starts
+    // as large as the last one was.
+    static thread_local std::size_t lastCount = 0;
     std::vector<Ref<Component>> list;
-    std::function<void(const Node&)> visit = [&](const Node& node) {
+    list.reserve(lastCount);
+    static thread_local std::vector<const Node*> stack;
+    stack.clear();
+    stack.push_back(root.get());
+    while (!stack.empty()) {
+        const Node& node = *stack.back();
+        stack.pop_back();
         if (activeOnly && !node.ActiveSelf()) {
-            return;
+            continue;
         }
         for (auto& component : node.Components()) {
             list.emplace_back(*component);
         }
-        for (auto& child : node.Children()) {
-            visit(*child);
+        const auto& children = node.Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            stack.push_back(child->get());
         }
-    };
-    visit(*root);
+    }
+    lastCount = std::max(lastCount, list.size());
     return list;
 }
 

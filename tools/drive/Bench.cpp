@@ -1,5 +1,7 @@
 #include "tools/drive/Bench.h"
 
+#include "tools/drive/Startup.h"
+
 #include "app/SceneNames.h"
 #include "app/SessionManager.h"
 #include "engine/core/Random.h"
@@ -13,11 +15,13 @@
 #include "town/shops/CarShopMap.h"
 #include "town/vehicles/Car.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace Tolvo::Drive {
@@ -31,6 +35,9 @@ constexpr int stepFrames = 600;
 constexpr int drawnFrames = 180;
 constexpr double megabyte = 1024.0 * 1024.0;
 constexpr double sceneChangeSeconds = 10;
+/// Scene changes over which memory must not grow, and the frames drawn in each scene meanwhile.
+constexpr int sceneChanges = 100;
+constexpr int framesDrawnAfterChange = 30;
 
 using Watch = std::chrono::steady_clock;
 
@@ -225,6 +232,80 @@ bool Bench::MeasureFullTown(json& figures, std::string& problem) {
     return true;
 }
 
+std::vector<std::string> Bench::SceneList() {
+    std::vector<std::string> scenes;
+    for (int value = 0; value <= static_cast<int>(SceneNames::Pizzaria); ++value) {
+        std::string scene = SceneName(static_cast<SceneNames>(value));
+        if (SceneManager::Get().HasScene(scene)) {
+            scenes.push_back(scene);
+        }
+    }
+    return scenes;
+}
+
+bool Bench::MeasureSceneChanges(json& figures, std::string& problem) {
+    std::vector<std::string> scenes = SceneList();
+    if (scenes.size() < 2) {
+        problem = "too few scenes to change between";
+        return false;
+    }
+    // The first round through every scene fills what is kept for the whole run; after it nothing may
+    // grow. Memory is compared at the end of each round, in the same scene.
+    double memoryAfterRound = 0;
+    double texturesAfterRound = 0;
+    double memoryAfterLastRound = 0;
+    double texturesAfterLastRound = 0;
+    for (int change = 0; change < sceneChanges; ++change) {
+        double loadMs = 0;
+        if (!Open(scenes[static_cast<std::size_t>(change) % scenes.size()], loadMs, problem)) {
+            return false;
+        }
+        for (int frame = 0; frame < framesDrawnAfterChange; ++frame) {
+            Frame::Run(FrameSeconds(), true, false);
+        }
+        if ((change + 1) % static_cast<int>(scenes.size()) == 0) {
+            // What the allocator keeps free for later is given back first: only what is held counts.
+            malloc_trim(0);
+            memoryAfterLastRound = Startup::MemoryMb();
+            texturesAfterLastRound = static_cast<double>(Texture::LiveBytes()) / megabyte;
+            if (change + 1 == static_cast<int>(scenes.size())) {
+                memoryAfterRound = memoryAfterLastRound;
+                texturesAfterRound = texturesAfterLastRound;
+            }
+        }
+    }
+    auto rounded = [](double value) { return std::round(value * 10) / 10; };
+    figures["scene_changes"] = sceneChanges;
+    figures["memory_mb_after_first_round"] = rounded(memoryAfterRound);
+    figures["memory_mb_after_last_round"] = rounded(memoryAfterLastRound);
+    figures["memory_growth_mb"] = rounded(memoryAfterLastRound - memoryAfterRound);
+    figures["texture_growth_mb"] = rounded(texturesAfterLastRound - texturesAfterRound);
+    return true;
+}
+
+bool Bench::MeasureInstall(json& figures, std::string& problem) {
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("tolvo-bench-install-" + std::to_string(::getpid()));
+    std::string command = fmt::format("\"{}\" --install \"{}\" --prefix \"{}\" > /dev/null",
+                                      TOLVO_CMAKE_COMMAND, TOLVO_BUILD_DIR, folder.string());
+    bool installed = std::system(command.c_str()) == 0;
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
+        if (it->is_regular_file()) {
+            bytes += it->file_size();
+        }
+    }
+    std::filesystem::remove_all(folder, error);
+    if (!installed || bytes == 0) {
+        problem = "the game could not be installed to be measured";
+        return false;
+    }
+    figures["installed_mb"] = std::round(static_cast<double>(bytes) / megabyte * 10) / 10;
+    return true;
+}
+
 bool Bench::Run(json& figures, std::string& problem) {
     // Everything is made once, with fingers, so that each shop has its creation to copy.
     const Player* all = Players::Find("all");
@@ -233,11 +314,7 @@ bool Bench::Run(json& figures, std::string& problem) {
         return false;
     }
     figures = json::object();
-    for (int value = 0; value <= static_cast<int>(SceneNames::Pizzaria); ++value) {
-        std::string scene = SceneName(static_cast<SceneNames>(value));
-        if (!SceneManager::Get().HasScene(scene)) {
-            continue;
-        }
+    for (const std::string& scene : SceneList()) {
         double loadMs = 0;
         if (!Open(scene, loadMs, problem)) {
             return false;
@@ -250,6 +327,19 @@ bool Bench::Run(json& figures, std::string& problem) {
     if (!MeasureFullTown(figures, problem)) {
         return false;
     }
+    json& whole = figures["Game"];
+    if (!MeasureSceneChanges(whole, problem) || !MeasureInstall(whole, problem)) {
+        return false;
+    }
+    whole["peak_mb"] = std::round(Startup::PeakMemoryMb() * 10) / 10;
+    std::error_code error;
+    std::string program = std::filesystem::read_symlink("/proc/self/exe", error).string();
+    if (error || !Startup::Compare(program, driver.Options(), whole, problem)) {
+        problem = problem.empty() ? "cannot find the benchmark's own program" : problem;
+        return false;
+    }
+    whole["peak_mb_above_empty_window"] =
+        std::round((whole["peak_mb"].get<double>() - whole["empty_window_peak_mb"].get<double>()) * 10) / 10;
     if (Renderer* renderer = Renderer::Get()) {
         figures["renderer"] = renderer->BackendName();
     }

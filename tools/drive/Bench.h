@@ -3,7 +3,9 @@
 // one JSON object. For each scene: the load, the game's work in a frame without drawing (its 99th
 // percentile), a whole frame drawn and finished (its median), the draw calls and the textures held.
 // Besides the scenes, "FullTown" (the town holding ten creations of each kind, 18 parcels, a car being
-// driven) and "Bare" (one picture over the whole screen), against which the others are judged.
+// driven) and "Bare" (one picture over the whole screen), against which the others are judged. Under
+// "Game": the first picture's time against an empty window's, the peak memory against the empty
+// window's, the memory's growth over a hundred scene changes, and the installed game's size.
 
 #include "tools/drive/Driver.h"
 
@@ -39,6 +41,12 @@ private:
     void FillTown();
     bool MeasureBare(nlohmann::json& figures, std::string& problem);
     bool MeasureFullTown(nlohmann::json& figures, std::string& problem);
+    /// Changes scene a hundred times, drawing each a while: the memory held after the first round and
+    /// how much it grew by the end.
+    bool MeasureSceneChanges(nlohmann::json& figures, std::string& problem);
+    /// Installs the build the benchmark belongs to into a folder of its own and tells its size.
+    bool MeasureInstall(nlohmann::json& figures, std::string& problem);
+    static std::vector<std::string> SceneList();
 
     Driver& driver;
 };

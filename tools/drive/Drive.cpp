@@ -8,7 +8,9 @@
 //       draws every frame of a scene into numbered pictures (to stage videos)
 //   tolvo-drive bench
 //       plays one of everything, then measures every scene, a full town and a bare
-//       picture, and prints the figures as one JSON object (a benchmark, not a test)
+//       picture, memory over a hundred scene changes, the installed game's size, and
+//       the first picture against an empty window's, and prints the figures as one
+//       JSON object (a benchmark, not a test)
 //   tolvo-drive monkey --scene NAME --events N
 //       plays the scene as a small child would, with the scene's player about,
 //       then lets the player finish; non-zero when something threw, the scene
@@ -28,6 +30,7 @@
 #include "tools/drive/DyingFileSystem.h"
 #include "tools/drive/KillCheck.h"
 #include "tools/drive/Monkey.h"
+#include "tools/drive/Startup.h"
 #include "tools/drive/players/Players.h"
 
 #include <CLI/CLI.hpp>
@@ -160,6 +163,11 @@ int main(int argc, char** argv) {
     kill->add_option("--journal", journal, "Where the run notes each change and each stored file");
     kill->add_flag("--look", killLook, "Be the run after a kill: open the town and tell what it shows");
     kill->fallthrough();
+    // The two programs the benchmark starts to time a first picture against an empty window's.
+    auto* firstPicture = cli.add_subcommand("first-picture", "")->group("");
+    firstPicture->fallthrough();
+    auto* emptyWindow = cli.add_subcommand("empty-window", "")->group("");
+    emptyWindow->fallthrough();
     CLI11_PARSE(cli, argc, argv);
 
     if (sscanf(size.c_str(), "%dx%d", &options.size.x, &options.size.y) != 2 || options.size.x < 320 ||
@@ -170,7 +178,13 @@ int main(int argc, char** argv) {
     if (options.assetRoot.empty()) {
         options.assetRoot = Engine::App::FindAssets(argv[0]);
     }
+    if (*emptyWindow) {
+        return Drive::Startup::ShowEmptyWindow(options.size);
+    }
     Drive::RegisterPlayers();
+    if (*firstPicture) {
+        return Drive::Startup::ShowFirstPicture(options);
+    }
     if (*kill && killPlayer.empty() && !killLook) {
         killOptions.seed = options.seed;
         killOptions.program = std::filesystem::canonical("/proc/self/exe");

@@ -88,6 +88,17 @@ TEST_F(AtlasPages, PagesAreReadWhenDrawnAndTheSharperOneAFrameLater) {
     EXPECT_FLOAT_EQ(near->scale, 1.0f);
     EXPECT_FLOAT_EQ(near->uvMax.x, 100.0f / 128.0f);
 
+    // Far again, once the small page has gone: the large page is drawn, and the small one not read.
+    for (std::uint64_t frame = 0; frame < 2 * Sprites::idleFramesBeforeRelease; ++frame) {
+        near->PageTexture();
+        Sprites::EndDrawnFrame();
+    }
+    EXPECT_EQ(Held(), largePage);
+    far = square->FrameFor(0.3f);
+    EXPECT_FLOAT_EQ(far->scale, 1.0f);
+    EXPECT_FALSE(Sprites::HasWaitingPages());
+    EXPECT_EQ(Held(), largePage);
+
     Sprites::UnloadAtlas("box");
     EXPECT_EQ(Sprites::Find("box/square"), nullptr);
     EXPECT_EQ(Held(), 0u);
