@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace Tolvo;
 using namespace Tolvo::Engine;
@@ -89,6 +91,35 @@ TEST_F(Town, APressGoesToTheLowestMovableThingUnderTheFingerWhichThenFollowsIt) 
     // The camera did not pan while the sticker was held, and the drop was saved.
     EXPECT_NEAR(MainCamera().GetNode().WorldPosition().x, 0, 1e-4);
     EXPECT_NEAR(DataManager::LoadMovableObjectPosition("Low", {0, 0, 0}).x, 1, 0.05f);
+}
+
+TEST_F(Town, ASecondFingerOnAThingTheFirstHoldsGetsNothingOfIt) {
+    std::vector<std::string> warnings;
+    int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
+        if (level != LogLevel::Info) {
+            warnings.emplace_back(text);
+        }
+    });
+    // The first finger reaches the low sticker through the high one; the second lands where only the
+    // low sticker (and the sign) is, drags off and lifts while the first still holds it.
+    EventSystem::Get().FingerDown(1, ScreenOf({3, 0.1f}));
+    Run(frame);
+    Slide(2, ScreenOf({3, -0.5f}), ScreenOf({5, -2}), 10);
+    glm::vec2 from = ScreenOf({3, 0.1f});
+    glm::vec2 to = ScreenOf({1, -1});
+    for (int i = 1; i <= 10; ++i) {
+        EventSystem::Get().FingerMove(1, from + (to - from) * (static_cast<float>(i) / 10));
+        Run(frame);
+    }
+    EventSystem::Get().FingerUp(1, to);
+    Run(1);
+    Log::RemoveListener(listener);
+    EXPECT_NEAR(At("Things/Low").WorldPosition().x, 1, 0.05f);
+    EXPECT_NEAR(At("Things/Low").WorldPosition().y, -1 + 0.2f, 0.05f);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    // Let go, the sticker takes the next finger.
+    Slide(3, ScreenOf({1, -0.8f}), ScreenOf({2, -1}), 10);
+    EXPECT_NEAR(At("Things/Low").WorldPosition().x, 2, 0.05f);
 }
 
 class Cars : public Town {

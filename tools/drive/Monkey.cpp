@@ -29,6 +29,8 @@ constexpr double gestureChance = 0.15;
 /// Frames of monkey play alone between two of the player's runs.
 constexpr int framesBetweenRuns = 600;
 constexpr double sceneChangeSeconds = 10;
+/// While the player plays, the monkey plays this many frames, then keeps still as long.
+constexpr long burstFrames = 90;
 
 bool CanBeTouched(const Node& node) {
     for (const auto& component : node.Components()) {
@@ -146,11 +148,27 @@ void Monkey::StartGesture() {
     ++sent;
 }
 
+bool Monkey::SceneChanged() {
+    SessionManager* session = SessionManager::Instance();
+    bool changing = session && session->IsLoadingScene();
+    bool began = changing && !wasChanging;
+    wasChanging = changing;
+    return began;
+}
+
 void Monkey::Step() {
     if (inStep) {
         return;
     }
+    ++frame;
+    if (SceneChanged() && playerPlays && touchedLastStep) {
+        // The monkey's finger took the game elsewhere: the player's run ends here, before it acts on
+        // a scene that is no longer there.
+        touchedLastStep = false;
+        throw Interrupted{};
+    }
     inStep = true;
+    touchedLastStep = false;
     Renderer* renderer = Renderer::Get();
     auto toScreen = [&](glm::vec2 pixel) { return renderer ? renderer->WindowToScreen(pixel) : pixel; };
     for (auto it = fingers.begin(); it != fingers.end();) {
@@ -161,14 +179,21 @@ void Monkey::Step() {
         if (g.frame >= g.frames) {
             EventSystem::Get().FingerUp(it->first, toScreen(at));
             it = fingers.erase(it);
+            touchedLastStep = true;
         } else {
             EventSystem::Get().FingerMove(it->first, toScreen(at));
             ++it;
         }
     }
+    bool quiet = playerPlays && (frame / burstFrames) % 2 == 1;
     std::uniform_real_distribution<double> unit(0, 1);
-    if (sent < events && static_cast<int>(fingers.size()) < mostFingers && unit(random) < gestureChance) {
+    if (quiet) {
+        touchedLastStep = touchedLastStep || !fingers.empty();
+        LiftAll();
+    } else if (sent < events && static_cast<int>(fingers.size()) < mostFingers &&
+               unit(random) < gestureChance) {
         StartGesture();
+        touchedLastStep = true;
     }
     inStep = false;
 }
@@ -230,6 +255,7 @@ bool Monkey::Run(std::string& problem) {
     };
     int runs = 0;
     int finished = 0;
+    int interrupted = 0;
     try {
         while (sent < events) {
             if (!openStart()) {
@@ -238,7 +264,14 @@ bool Monkey::Run(std::string& problem) {
             }
             driver.SetBeforeFrame([this] { Step(); });
             if (!isMenu) {
-                finished += (*player)(driver) ? 1 : 0;
+                playerPlays = true;
+                try {
+                    finished += (*player)(driver) ? 1 : 0;
+                } catch (const Interrupted&) {
+                    ++interrupted;
+                }
+                playerPlays = false;
+                driver.LiftFingers();
                 ++runs;
             }
             driver.Wait(static_cast<double>(framesBetweenRuns) / 60.0);
@@ -258,7 +291,8 @@ bool Monkey::Run(std::string& problem) {
             reached = (*player)(driver);
         }
         std::cerr << "monkey: " << sent << " events; " << runs << " runs of " << playerName << ", "
-                  << finished << " finished with the monkey about\n";
+                  << finished << " finished with the monkey about, " << interrupted
+                  << " taken to another scene by it\n";
         if (!reached) {
             problem = "the scene " + scene + " could not be finished after the monkey";
             return false;

@@ -34,9 +34,16 @@ private:
         int frame = 0;
     };
 
+    /// Thrown out of the player's run when the monkey took the game to another scene under it.
+    struct Interrupted {};
+
     /// Called before every frame the game runs: moves the fingers on, lifts the finished ones, and now
-    /// and then starts a new gesture.
+    /// and then starts a new gesture. While the player plays, the monkey plays in bursts, so that the
+    /// player's own moves also get through; and when the monkey's press or release started a change
+    /// of scene, the player's run is interrupted.
     void Step();
+    /// Whether a change of scene is under way or the scene is another than at the last frame.
+    bool SceneChanged();
     void StartGesture();
     glm::vec2 Aim();
     void LiftAll();
@@ -49,6 +56,13 @@ private:
     std::mt19937 random;
     std::map<int, Gesture> fingers;
     bool inStep = false;
+    /// Whether the player is playing now (the monkey then plays in bursts).
+    bool playerPlays = false;
+    long frame = 0;
+    /// Whether the monkey's last step pressed or lifted a finger.
+    bool touchedLastStep = false;
+    bool wasChanging = false;
+    std::string lastScene;
 };
 
 }  // namespace Tolvo::Drive

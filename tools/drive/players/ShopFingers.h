@@ -23,13 +23,18 @@ glm::vec2 CentreOf(const Engine::Node& node);
 /// Lifts a piece by its middle and lets it go so that the spot probe under
 /// it (held above the finger) meets `target`.
 void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 target);
-/// Taps the door of the shop node `shop` in the town ("CarShop"), pictured
-/// as `stage`, and waits for the shop's scene; says what went wrong ("car
-/// shop" is `what` in it) and answers false when it did not open.
 /// Pays at the till under `till` ("Shop/TillPanel/Till") with the purse's
 /// coins, one into each place of the drawer that the price opens; `paid` is
 /// pictured once they are in. False with `problem` when a slot is missing.
 bool PayWithPurse(Driver& driver, const std::string& till, const std::string& paid, std::string& problem);
+/// Brings the town to where a child could go on after anyone's play: a change of scene under way
+/// ends, an open picture book is closed by its button, a flick comes to rest. False (with `who`
+/// starting the line) when the town is not open.
+bool ReadyTheTown(Driver& driver, const std::string& who);
+/// Taps the door of the shop node `shop` in the town ("CarShop"), pictured
+/// as `stage`, and waits for the shop's scene; says what went wrong ("car
+/// shop" is `what` in it) and answers false when it did not open. The town
+/// is readied first, and a thing left before the door is carried aside.
 bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& what,
                     const std::string& stage);
 /// Taps the till's badge of a shop canvas and pays with the purse's coins,

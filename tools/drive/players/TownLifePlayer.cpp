@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopFingers.h"
 #include "town/CameraMove.h"
 #include "town/bricks/BrickBlock.h"
 #include "town/characters/CharacterBase.h"
@@ -520,6 +521,9 @@ bool Play(Driver& driver) {
         return Fail("start the town with --scene Map");
     }
     driver.Wait(1.5);
+    if (!ShopFingers::ReadyTheTown(driver, "TownLife")) {
+        return false;
+    }
     if (!PlayFountains(driver) || !PlayGarden(driver) || !PlayFlags(driver) || !PlayBeach(driver) ||
         !PlaySalon(driver) || !PlayWheel(driver) || !PlayRacer(driver) || !PlayBricks(driver) ||
         !PlayStories(driver)) {
