@@ -100,26 +100,32 @@ TEST_F(Town, ASecondFingerOnAThingTheFirstHoldsGetsNothingOfIt) {
             warnings.emplace_back(text);
         }
     });
-    // The first finger reaches the low sticker through the high one; the second lands where only the
-    // low sticker (and the sign) is, drags off and lifts while the first still holds it.
-    EventSystem::Get().FingerDown(1, ScreenOf({3, 0.1f}));
+    // The first finger reaches the high sticker through the sign over it and carries it off the sign;
+    // there a second finger presses the sticker itself, drags and lifts while the first still holds it.
+    auto carry = [&](int finger, glm::vec2 from, glm::vec2 to) {
+        for (int i = 1; i <= 10; ++i) {
+            EventSystem::Get().FingerMove(finger,
+                                          ScreenOf(from + (to - from) * (static_cast<float>(i) / 10)));
+            Run(frame);
+        }
+    };
+    EventSystem::Get().FingerDown(1, ScreenOf({3, 0.6f}));
     Run(frame);
-    Slide(2, ScreenOf({3, -0.5f}), ScreenOf({5, -2}), 10);
-    glm::vec2 from = ScreenOf({3, 0.1f});
-    glm::vec2 to = ScreenOf({1, -1});
-    for (int i = 1; i <= 10; ++i) {
-        EventSystem::Get().FingerMove(1, from + (to - from) * (static_cast<float>(i) / 10));
-        Run(frame);
-    }
-    EventSystem::Get().FingerUp(1, to);
+    carry(1, {3, 0.6f}, {0, 1});
+    glm::vec2 held = glm::vec2(At("Things/High").WorldPosition());
+    ASSERT_NEAR(held.x, 0, 0.2f);
+    Slide(2, ScreenOf(held), ScreenOf({-2, -2}), 10);
+    carry(1, {0, 1}, {-1, -1});
+    EventSystem::Get().FingerUp(1, ScreenOf({-1, -1}));
     Run(1);
     Log::RemoveListener(listener);
-    EXPECT_NEAR(At("Things/Low").WorldPosition().x, 1, 0.05f);
-    EXPECT_NEAR(At("Things/Low").WorldPosition().y, -1 + 0.2f, 0.05f);
+    EXPECT_NEAR(At("Things/High").WorldPosition().x, -1, 0.2f);
+    EXPECT_NEAR(At("Things/High").WorldPosition().y, -1 + 0.2f, 0.05f);
     EXPECT_EQ(warnings, std::vector<std::string>{});
+    EXPECT_NEAR(MainCamera().GetNode().WorldPosition().x, 0, 1e-4);
     // Let go, the sticker takes the next finger.
-    Slide(3, ScreenOf({1, -0.8f}), ScreenOf({2, -1}), 10);
-    EXPECT_NEAR(At("Things/Low").WorldPosition().x, 2, 0.05f);
+    Slide(3, ScreenOf({-1, -0.8f}), ScreenOf({1, -1}), 10);
+    EXPECT_NEAR(At("Things/High").WorldPosition().x, 1, 0.2f);
 }
 
 class Cars : public Town {

@@ -24,6 +24,7 @@ void StandingObject::OnPointerDown(PointerEventData& eventData) {
         isRayCasting = false;
         raycastTarget.Reset();
         heldBy = eventData.pointerId;
+        refusedFinger.reset();
         EventManager::SetObjectBeingDragged(true);
         if (CameraMove* camera = CameraMove::Instance()) {
             camera->AddTouchedObject(*this);
@@ -117,7 +118,6 @@ bool StandingObject::HeldByAnotherFinger(int pointerId) const {
 
 void StandingObject::OnPointerUp(PointerEventData& eventData) {
     if (refusedFinger == eventData.pointerId) {
-        refusedFinger.reset();
         return;
     }
     if (StandingObject* target = raycastTarget.Get()) {

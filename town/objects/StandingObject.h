@@ -90,7 +90,8 @@ private:
     /// The finger that holds the thing, if one does: a thing is held by one finger at a time.
     std::optional<int> heldBy;
     /// The finger whose press here was refused because the thing it would reach is held by another:
-    /// the rest of that press does nothing.
+    /// the rest of that press (its release and drag, in whichever order they come) does nothing, until
+    /// the thing takes a press again.
     std::optional<int> refusedFinger;
 };
 

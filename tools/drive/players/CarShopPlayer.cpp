@@ -300,7 +300,7 @@ Map::Car* NewestCar() {
     if (!area || area->CarsMade().empty()) {
         return nullptr;
     }
-    return area->CarsMade().back().Get();
+    return ShopFingers::Newest(area->CarsMade(), DataManager::carShopData());
 }
 
 /// The side view's pieces are painted in the colours of the record, piece by piece.

@@ -342,7 +342,7 @@ Map::BrickHouse* NewestHouse() {
     if (!area || area->HousesMade().empty()) {
         return nullptr;
     }
-    return area->HousesMade().back().Get();
+    return ShopFingers::Newest(area->HousesMade(), DataManager::houseBuilderData());
 }
 
 bool SamePlaces(const std::vector<glm::vec2>& saved, const std::vector<glm::vec2>& expected) {

@@ -6,6 +6,7 @@
 #include "engine/ui/EventSystem.h"
 #include "minigames/kit/CashMachine.h"
 #include "town/CameraMove.h"
+#include "town/objects/MovableObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,15 +49,39 @@ bool IsWithin(const Node* node, const Node& door) {
     return false;
 }
 
-/// The topmost touchable thing at a point of the canvas.
-Node* TopmostAt(glm::vec2 screen) {
+/// The thing of the town that a press at a point of the canvas reaches: the lowest movable thing
+/// there, as the town hands a press on, else the topmost thing.
+Node* ReachedAt(glm::vec2 screen) {
     PointerEventData probe;
     probe.position = screen;
     std::vector<RaycastResult> results;
     EventSystem::Get().RaycastAll(probe, results);
-    return results.empty() ? nullptr : results.front().node.Get();
+    Node* lowest = nullptr;
+    for (const RaycastResult& result : results) {
+        Node* node = result.node.Get();
+        if (node && node->GetComponent<Map::MovableObject>() &&
+            (!lowest || node->WorldPosition().y < lowest->WorldPosition().y)) {
+            lowest = node;
+        }
+    }
+    return lowest ? lowest : results.empty() ? nullptr : results.front().node.Get();
 }
 }  // namespace
+
+bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
+    for (int moved = 0; !IsWithin(ReachedAt(screen), wanted); ++moved) {
+        Node* inTheWay = ReachedAt(screen);
+        if (moved == mostThingsInTheWay || !inTheWay) {
+            return false;
+        }
+        glm::vec2 world = Camera::Main()->ScreenToWorldPoint(screen);
+        glm::vec2 aside =
+            Camera::Main()->WorldToScreenPoint(world + glm::vec2(moved % 2 ? carryAside : -carryAside, -1));
+        driver.DragAt(WindowOf(screen), WindowOf(aside), 0.6f);
+        driver.Wait(0.5);
+    }
+    return true;
+}
 
 bool ReadyTheTown(Driver& driver, const std::string& who) {
     SessionManager* session = SessionManager::Instance();
@@ -127,17 +152,11 @@ bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& 
     driver.Wait(0.3);
     glm::vec2 tapAt = Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, doorTapHeight));
     // Whatever was left standing before the door is carried aside first.
-    for (int moved = 0; !IsWithin(TopmostAt(tapAt), *door); ++moved) {
-        if (moved == mostThingsInTheWay || !TopmostAt(tapAt)) {
-            return Failed(shop, "the " + what + " door cannot be reached");
-        }
-        glm::vec2 aside =
-            Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(moved % 2 ? carryAside : -carryAside, -1));
-        driver.DragAt(WindowOf(tapAt), WindowOf(aside), 0.6f);
-        driver.Wait(0.5);
-        Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
-        driver.Wait(0.3);
+    if (!CarryAsideFrom(driver, *door, tapAt)) {
+        return Failed(shop, "the " + what + " door cannot be reached");
     }
+    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
+    driver.Wait(0.3);
     driver.Stage(stage);
     driver.TapAt(WindowOf(tapAt));
     if (!driver.WaitUntil([&] { return driver.SceneName() == shop; }, openingSeconds)) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "minigames/kit/DraggableObject.h"
+#include "save/RingCounter.h"
 #include "tools/drive/Driver.h"
 
 #include <glm/glm.hpp>
@@ -27,6 +28,9 @@ void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 ta
 /// coins, one into each place of the drawer that the price opens; `paid` is
 /// pictured once they are in. False with `problem` when a slot is missing.
 bool PayWithPurse(Driver& driver, const std::string& till, const std::string& paid, std::string& problem);
+/// Carries aside, as a child would, whatever the monkey or an earlier visit left over `wanted` at a
+/// point of the canvas, until a press there reaches `wanted`; false when it cannot.
+bool CarryAsideFrom(Driver& driver, const Engine::Node& wanted, glm::vec2 screen);
 /// Brings the town to where a child could go on after anyone's play: a change of scene under way
 /// ends, an open picture book is closed by its button, a flick comes to rest. False (with `who`
 /// starting the line) when the town is not open.
@@ -48,6 +52,20 @@ bool PayAtTheTill(Driver& driver, const std::string& who, const std::string& sho
 bool HeardStartingWith(const Driver& driver, std::size_t from, const std::string& prefix);
 /// The first of the sound groups that was never heard, if any.
 std::optional<std::string> UnheardSound(const Driver& driver, const std::vector<std::string>& groups);
+/// The newest of the town's creations of a kind, which come out in the order of their ring's files:
+/// the last one until the ring is full, then the one of the file just before the oldest.
+template <class T>
+T* Newest(const std::vector<Engine::Ref<T>>& made, RingCounter& counter) {
+    if (made.empty()) {
+        return nullptr;
+    }
+    std::size_t at = made.size() - 1;
+    std::optional<int> oldest = counter.GetOldestFileIndex();
+    if (made.size() == static_cast<std::size_t>(RingCounter::ringSize) && oldest) {
+        at = static_cast<std::size_t>((*oldest + RingCounter::ringSize - 2) % RingCounter::ringSize);
+    }
+    return made[at].Get();
+}
 /// The smaller angle between two, in degrees.
 float AngleApart(float a, float b);
 

@@ -100,6 +100,9 @@ const std::vector<std::string> fountains = {"Park/Fountain",       "PetsPlaygrou
 const int tileTaps[] = {1, 2, 3, 4, 5, 6};
 constexpr int flagTaps = 3;
 
+/// A fountain runs this long after its tap, with some to spare, in seconds.
+constexpr double fountainSeconds = 11;
+
 bool PlayFountains(Driver& driver) {
     for (std::size_t i = 0; i < fountains.size(); ++i) {
         auto* fountain = Component<Map::Fountain>(driver, fountains[i]);
@@ -107,6 +110,13 @@ bool PlayFountains(Driver& driver) {
             return Fail("no fountain " + fountains[i]);
         }
         Node& node = fountain->GetNode();
+        Look(driver, WorldOf(node) + glm::vec2(0, 0.8f));
+        // A fountain left running runs down by itself first; what was left over it is carried aside.
+        if (!driver.WaitUntil([&] { return !fountain->IsTurnedOn(); }, fountainSeconds) ||
+            !ShopFingers::CarryAsideFrom(
+                driver, node, Camera::Main()->WorldToScreenPoint(WorldOf(node) + glm::vec2(0, 0.4f)))) {
+            return Fail(fountains[i] + " cannot be reached still");
+        }
         Look(driver, WorldOf(node) + glm::vec2(0, 0.8f));
         std::size_t mark = driver.SoundsHeard().size();
         TapWorld(driver, WorldOf(node) + glm::vec2(0, 0.4f));
@@ -147,6 +157,9 @@ bool PlayFountains(Driver& driver) {
     return true;
 }
 
+/// The looks a garden bed goes round.
+constexpr int plantLooks = 6;
+
 bool PlayGarden(Driver& driver) {
     Look(driver, {3.2f, 8.6f});
     for (int n = 1; n <= 6; ++n) {
@@ -156,10 +169,18 @@ bool PlayGarden(Driver& driver) {
             return Fail("no garden bed " + path);
         }
         std::size_t mark = driver.SoundsHeard().size();
-        for (int tap = 0; tap < tileTaps[n - 1]; ++tap) {
+        // A bed tapped before goes round to its first look on the way.
+        const int start = static_cast<int>(tile->GetPlantType());
+        const int taps = tileTaps[n - 1] + (plantLooks - start) % plantLooks;
+        if (!ShopFingers::CarryAsideFrom(driver, tile->GetNode(),
+                                         Camera::Main()->WorldToScreenPoint(WorldOf(tile->GetNode())))) {
+            return Fail(path + " cannot be reached");
+        }
+        Look(driver, {3.2f, 8.6f});
+        for (int tap = 0; tap < taps; ++tap) {
             TapWorld(driver, WorldOf(tile->GetNode()));
         }
-        int look = tileTaps[n - 1] % 6;
+        int look = tileTaps[n - 1] % plantLooks;
         if (static_cast<int>(tile->GetPlantType()) != look ||
             SpriteName(driver, path) != "town/plant-tile-" + std::to_string(look + 1)) {
             return Fail(path + " does not show the look it was tapped to");
