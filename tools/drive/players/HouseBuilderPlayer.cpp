@@ -358,14 +358,16 @@ bool SamePlaces(const std::vector<glm::vec2>& saved, const std::vector<glm::vec2
 }
 
 /// The town's house shows every block, in its picture, where it was put.
-bool HouseShows(Driver& driver, Map::BrickHouse& house, const Built& built) {
+bool HouseShows(Map::BrickHouse& house, const Built& built) {
     HouseData* record = house.Record();
     if (!record || record->allHomeBlocksTypes() != built.types ||
         !SamePlaces(record->allBlocksPositions(), built.positions)) {
         return Fail("the town's house is not the house that was built");
     }
     for (std::size_t i = 0; i < built.types.size(); ++i) {
-        Node* node = driver.Find(fmt::format("{}/Blocks/Block{}", house.GetNode().Path(), i + 1));
+        // The house's own block: houses share their names, so a path from the root would find the
+        // first house's.
+        Node* node = house.GetNode().FindChild(fmt::format("Blocks/Block{}", i + 1));
         auto* renderer = node ? node->GetComponent<SpriteRenderer>() : nullptr;
         std::string look = fmt::format("houses/block-{}", static_cast<int>(built.types[i]) + 1);
         if (!renderer || renderer->GetSprite().name != look ||
@@ -425,7 +427,7 @@ bool Play(Driver& driver) {
         return Fail("the town shows no house");
     }
     LookAt(driver, *house, "10-house-in-the-town");
-    return HouseShows(driver, *house, built);
+    return HouseShows(*house, built);
 }
 
 /// The town started again on the saves the house builder left.
@@ -447,7 +449,7 @@ bool PlayAgain(Driver& driver) {
         return Fail("the saved house has not seven blocks");
     }
     LookAt(driver, *house, "01-house-still-in-the-town");
-    return HouseShows(driver, *house, built);
+    return HouseShows(*house, built);
 }
 
 }  // namespace

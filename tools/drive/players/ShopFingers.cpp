@@ -30,6 +30,8 @@ namespace {
 constexpr double openingSeconds = 10;
 /// The door is tapped this far above its sill, in world units.
 constexpr float doorTapHeight = 0.7f;
+/// Other parts of a door a child may tap, from the middle of its sill in world units.
+constexpr glm::vec2 doorParts[] = {{0, 0.7f}, {0, 0.3f}, {0, 1.1f}, {-0.3f, 0.5f}, {0.3f, 0.5f}, {0, 1.4f}};
 /// A coin rides this far above the finger, in canvas units.
 constexpr float coinRide = 70;
 /// How long a picture book may take to close, or a flick of the town to come to rest.
@@ -72,6 +74,8 @@ bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
     for (int moved = 0; !IsWithin(ReachedAt(screen), wanted); ++moved) {
         Node* inTheWay = ReachedAt(screen);
         if (moved == mostThingsInTheWay || !inTheWay) {
+            std::cerr << (inTheWay ? inTheWay->Path() : std::string("nothing")) << " stays over "
+                      << wanted.Path() << "\n";
             return false;
         }
         glm::vec2 world = Camera::Main()->ScreenToWorldPoint(screen);
@@ -151,6 +155,14 @@ bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& 
     Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
     driver.Wait(0.3);
     glm::vec2 tapAt = Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, doorTapHeight));
+    // Where the middle of the door is covered, a child taps another part of it.
+    for (glm::vec2 part : doorParts) {
+        glm::vec2 screen = Camera::Main()->WorldToScreenPoint(doorAt + part);
+        if (IsWithin(ReachedAt(screen), *door)) {
+            tapAt = screen;
+            break;
+        }
+    }
     // Whatever was left standing before the door is carried aside first.
     if (!CarryAsideFrom(driver, *door, tapAt)) {
         return Failed(shop, "the " + what + " door cannot be reached");

@@ -65,6 +65,9 @@ void TapWorld(Driver& driver, glm::vec2 at) {
 /// Carries a thing by its middle to a world point, slowly.
 void Carry(Driver& driver, Node& thing, glm::vec2 to) {
     glm::vec2 from = WorldOf(thing) + glm::vec2(0, 0.5f);
+    // Whatever was left over the thing is carried aside first.
+    ShopFingers::CarryAsideFrom(driver, thing, Camera::Main()->WorldToScreenPoint(from));
+    from = WorldOf(thing) + glm::vec2(0, 0.5f);
     driver.DragAt(Pixel(from), Pixel(to), 0.8f);
     driver.Wait(0.6);
 }
@@ -277,6 +280,9 @@ bool PlayBeach(Driver& driver) {
     return true;
 }
 
+/// Stretches a character far off is carried towards the dryer, at most.
+constexpr int farStretches = 20;
+
 bool PlaySalon(Driver& driver) {
     // Two characters let go under the same dryer: it blows for each.
     Node* dryer = driver.Find("SalonGarden/HairDryer1");
@@ -289,6 +295,13 @@ bool PlaySalon(Driver& driver) {
     glm::vec2 at = WorldOf(*dryer);
     Look(driver, at + glm::vec2(-0.5f, -1.5f));
     for (Node* who : {leaf, duvev}) {
+        // From far off, a character is brought near first, a stretch at a time with the camera over it.
+        for (int stretch = 0; stretch < farStretches && glm::length(WorldOf(*who) - at) > 5; ++stretch) {
+            glm::vec2 towards = WorldOf(*who) + glm::normalize(at - WorldOf(*who)) * 2.5f;
+            Look(driver, (WorldOf(*who) + towards) * 0.5f);
+            Carry(driver, *who, towards);
+        }
+        Look(driver, at + glm::vec2(-0.5f, -1.5f));
         // A long way is carried in two, so that the camera need not follow.
         glm::vec2 halfway = (WorldOf(*who) + at) * 0.5f;
         Look(driver, halfway);
