@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace Tolvo::Drive {
@@ -53,6 +54,35 @@ void CollectTouchable(const Node& node, std::vector<const Node*>& out) {
     }
     for (const auto& child : node.Children()) {
         CollectTouchable(*child, out);
+    }
+}
+
+/// The menu's panels over its play button, each with the button that closes it, the topmost first.
+const std::pair<const char*, const char*> menuPanels[] = {
+    {"MenuCanvas/Dialog", "MenuCanvas/Dialog/Panel/Exit"},
+    {"MenuCanvas/AgeGate", "MenuCanvas/AgeGate/Exit"},
+    {"MenuCanvas/VideoPanel", "MenuCanvas/VideoPanel/Exit"},
+    {"MenuCanvas/ParentsPanel", "MenuCanvas/ParentsPanel/Close"},
+};
+/// Taps on close buttons the menu may take before its play button shows (a close button may wake
+/// only after a moment).
+constexpr int mostCloseTaps = 12;
+
+/// Closes, as a child would by their buttons, whatever panels were left open over the menu.
+void ReadyTheMenu(Driver& driver) {
+    for (int tap = 0; tap < mostCloseTaps; ++tap) {
+        bool closing = false;
+        for (auto [panel, close] : menuPanels) {
+            if (driver.IsShown(panel)) {
+                driver.Tap(close);
+                driver.Wait(0.5);
+                closing = true;
+                break;
+            }
+        }
+        if (!closing) {
+            return;
+        }
     }
 }
 
@@ -285,6 +315,7 @@ bool Monkey::Run(std::string& problem) {
         }
         bool reached = false;
         if (isMenu) {
+            ReadyTheMenu(driver);
             reached = driver.Tap("MenuCanvas/Play") &&
                       driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, sceneChangeSeconds);
         } else {

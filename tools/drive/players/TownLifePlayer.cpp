@@ -72,6 +72,35 @@ void Carry(Driver& driver, Node& thing, glm::vec2 to) {
     driver.Wait(0.6);
 }
 
+/// A character of the town by name, wherever the monkey or an earlier visit left it (on a car or a
+/// ride it is no longer among the draggables).
+Node* Character(Driver& driver, const std::string& name) {
+    if (Node* node = driver.Find("Draggables/" + name)) {
+        return node;
+    }
+    Scene* scene = SceneManager::Get().Active();
+    for (Map::CharacterBase* character :
+         scene ? scene->FindObjectsOfType<Map::CharacterBase>() : std::vector<Map::CharacterBase*>{}) {
+        if (character->GetNode().Name() == name) {
+            return &character->GetNode();
+        }
+    }
+    return nullptr;
+}
+
+/// Brings a character left far off within a few units of a place, a stretch at a time with the
+/// camera over it.
+void BringNear(Driver& driver, Node& who, glm::vec2 place) {
+    constexpr float near = 4;        // world units
+    constexpr float stretch = 2.5f;  // world units a carry
+    constexpr int mostStretches = 20;
+    for (int n = 0; n < mostStretches && glm::length(WorldOf(who) - place) > near; ++n) {
+        glm::vec2 towards = WorldOf(who) + glm::normalize(place - WorldOf(who)) * stretch;
+        Look(driver, (WorldOf(who) + towards) * 0.5f);
+        Carry(driver, who, towards);
+    }
+}
+
 /// Whether a sound group was started since the mark.
 bool Heard(const Driver& driver, std::size_t mark, const std::string& group) {
     const std::vector<std::string>& heard = driver.SoundsHeard();
@@ -204,6 +233,17 @@ bool PlayFlags(Driver& driver) {
     glm::vec2 at = WorldOf(wire->GetNode());
     Look(driver, at + glm::vec2(0, 1.5f));
     const char* looks[] = {"town/flag-wire-squares", "town/flag-wire-rounds", "town/flag-wire-stars"};
+    // Flags changed before go round to the plain ones first.
+    if (!ShopFingers::CarryAsideFrom(driver, wire->GetNode(),
+                                     Camera::Main()->WorldToScreenPoint(at + glm::vec2(0.4f, 1.7f)))) {
+        return Fail("the flag wire cannot be reached");
+    }
+    Look(driver, at + glm::vec2(0, 1.5f));
+    for (int tap = 0; tap <= flagTaps && SpriteName(driver, "Fairground/FlagWire") != "town/flag-wire";
+         ++tap) {
+        TapWorld(driver, at + glm::vec2(0.4f, 1.7f));
+        driver.Wait(0.3);
+    }
     for (int tap = 0; tap < flagTaps; ++tap) {
         std::size_t mark = driver.SoundsHeard().size();
         TapWorld(driver, at + glm::vec2(0.4f, 1.7f));
@@ -223,13 +263,20 @@ bool PlayFlags(Driver& driver) {
 bool PlayBeach(Driver& driver) {
     // Devo lies down on a towel; Zezi, carried onto it after him, is refused
     // and stands up again beside it.
-    Node* devo = driver.Find("Draggables/Devo");
-    Node* zezi = driver.Find("Draggables/Zezi");
+    Node* devo = Character(driver, "Devo");
+    Node* zezi = Character(driver, "Zezi");
     auto* towel = Component<Map::BeachTowel>(driver, "Ground/Towel3");
     if (!devo || !zezi || !towel) {
         return Fail("no Devo, Zezi or towel");
     }
     glm::vec2 towelAt = WorldOf(towel->GetNode());
+    // Whoever was left lying on the towel gets up first, and Devo is brought down to the beach.
+    Map::DropspotPiece* devoPiece = devo->GetComponent<Map::CharacterBase>();
+    if (Map::DropspotPiece* lying = towel->PlacedPiece(); lying && lying != devoPiece) {
+        Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
+        Carry(driver, lying->GetNode(), towelAt + glm::vec2(-2.5f, -1.2f));
+    }
+    BringNear(driver, *devo, towelAt);
     Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
     Carry(driver, *devo, towelAt + glm::vec2(0, -0.2f));
     if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() || devo->LocalEulerAngles().z < 30) {
@@ -280,27 +327,19 @@ bool PlayBeach(Driver& driver) {
     return true;
 }
 
-/// Stretches a character far off is carried towards the dryer, at most.
-constexpr int farStretches = 20;
-
 bool PlaySalon(Driver& driver) {
     // Two characters let go under the same dryer: it blows for each.
     Node* dryer = driver.Find("SalonGarden/HairDryer1");
     auto* hood = Component<StateMachine>(driver, "SalonGarden/HairDryer1/Body");
-    Node* leaf = driver.Find("Draggables/Leaf");
-    Node* duvev = driver.Find("Draggables/Duvev");
+    Node* leaf = Character(driver, "Leaf");
+    Node* duvev = Character(driver, "Duvev");
     if (!dryer || !hood || !leaf || !duvev) {
         return Fail("no hair dryer, Leaf or Duvev");
     }
     glm::vec2 at = WorldOf(*dryer);
     Look(driver, at + glm::vec2(-0.5f, -1.5f));
     for (Node* who : {leaf, duvev}) {
-        // From far off, a character is brought near first, a stretch at a time with the camera over it.
-        for (int stretch = 0; stretch < farStretches && glm::length(WorldOf(*who) - at) > 5; ++stretch) {
-            glm::vec2 towards = WorldOf(*who) + glm::normalize(at - WorldOf(*who)) * 2.5f;
-            Look(driver, (WorldOf(*who) + towards) * 0.5f);
-            Carry(driver, *who, towards);
-        }
+        BringNear(driver, *who, at);
         Look(driver, at + glm::vec2(-0.5f, -1.5f));
         // A long way is carried in two, so that the camera need not follow.
         glm::vec2 halfway = (WorldOf(*who) + at) * 0.5f;
