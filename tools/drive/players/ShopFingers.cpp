@@ -71,11 +71,14 @@ Node* ReachedAt(glm::vec2 screen) {
 }  // namespace
 
 bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
-    for (int moved = 0; !IsWithin(ReachedAt(screen), wanted); ++moved) {
+    for (int moved = 0;; ++moved) {
         Node* inTheWay = ReachedAt(screen);
-        if (moved == mostThingsInTheWay || !inTheWay) {
-            std::cerr << (inTheWay ? inTheWay->Path() : std::string("nothing")) << " stays over "
-                      << wanted.Path() << "\n";
+        // Only what a finger can carry is carried; what stands fixed is the town's own.
+        if (!inTheWay || IsWithin(inTheWay, wanted) || !inTheWay->GetComponent<Map::MovableObject>()) {
+            return true;
+        }
+        if (moved == mostThingsInTheWay) {
+            std::cerr << inTheWay->Path() << " stays over " << wanted.Path() << "\n";
             return false;
         }
         glm::vec2 world = Camera::Main()->ScreenToWorldPoint(screen);
@@ -84,7 +87,6 @@ bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
         driver.DragAt(WindowOf(screen), WindowOf(aside), 0.6f);
         driver.Wait(0.5);
     }
-    return true;
 }
 
 bool ReadyTheTown(Driver& driver, const std::string& who) {

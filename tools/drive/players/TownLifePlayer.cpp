@@ -10,6 +10,7 @@
 #include "town/CameraMove.h"
 #include "town/bricks/BrickBlock.h"
 #include "town/characters/CharacterBase.h"
+#include "town/objects/MovableObject.h"
 #include "town/props/Flagwire.h"
 #include "town/props/Fountain.h"
 #include "town/props/Parasol.h"
@@ -19,6 +20,8 @@
 #include "town/spots/BeachTowel.h"
 #include "town/stories/StoryManager.h"
 #include "town/stories/StoryPin.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +139,16 @@ constexpr int flagTaps = 3;
 constexpr double fountainSeconds = 11;
 
 bool PlayFountains(Driver& driver) {
+    // Fountains left running run down by themselves first, so that the water is heard starting.
+    auto anyRunning = [&] {
+        return std::any_of(fountains.begin(), fountains.end(), [&](const std::string& path) {
+            auto* fountain = Component<Map::Fountain>(driver, path);
+            return fountain && fountain->IsTurnedOn();
+        });
+    };
+    if (!driver.WaitUntil([&] { return !anyRunning(); }, fountainSeconds)) {
+        return Fail("a fountain left running did not run down");
+    }
     for (std::size_t i = 0; i < fountains.size(); ++i) {
         auto* fountain = Component<Map::Fountain>(driver, fountains[i]);
         if (!fountain) {
@@ -389,12 +402,24 @@ void RoundTheRim(Driver& driver, glm::vec2 hub, float from, float to, float seco
 bool PlayWheel(Driver& driver) {
     auto* wheel = Component<Map::TurningWheel>(driver, "Fairground/BigWheel/Ring");
     auto* stand = Component<StateMachine>(driver, "Fairground/BigWheel/Frame");
-    Node* redorad = driver.Find("Draggables/ReDorad");
+    Node* redorad = Character(driver, "ReDorad");
     if (!wheel || !stand || !redorad) {
         return Fail("no big wheel, or no ReDorad by it");
     }
     glm::vec2 hub = WorldOf(wheel->GetNode());
     Look(driver, hub + glm::vec2(2.5f, -1));
+    // Whoever was left riding the wheel is helped out first, and a spin left running runs down.
+    constexpr float wheelReach = 2.4f;  // world units from the hub
+    int helpedOut = 0;
+    for (Map::MovableObject* rider : SceneManager::Get().Active()->FindObjectsOfType<Map::MovableObject>()) {
+        if (glm::length(WorldOf(rider->GetNode()) - hub) < wheelReach) {
+            Carry(driver, rider->GetNode(),
+                  hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++), -3));
+        }
+    }
+    if (!driver.WaitUntil([&] { return wheel->TouchingObjects() == 0 && wheel->MotorSpeed() == 0; }, 8)) {
+        return Fail("the big wheel could not be emptied and still");
+    }
     // A flick sets it spinning, and it runs down by itself.
     std::size_t mark = driver.SoundsHeard().size();
     RoundTheRim(driver, hub, -30, 30, 0.2f, true);
@@ -429,7 +454,10 @@ bool PlayWheel(Driver& driver) {
     before = wheel->GetNode().WorldAngle();
     RoundTheRim(driver, hub, 30, 38, 0.9f, false);
     if (wheel->TouchingObjects() != 0 || std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
-        return Fail("the big wheel did not turn again once ReDorad got out");
+        return Fail(
+            fmt::format("the big wheel did not turn again once ReDorad got out ({} touching it, {} "
+                        "degrees turned)",
+                        wheel->TouchingObjects(), wheel->GetNode().WorldAngle() - before));
     }
     return true;
 }
