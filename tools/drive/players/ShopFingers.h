@@ -5,6 +5,7 @@
 // were heard.
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "minigames/kit/DraggableObject.h"
 #include "save/RingCounter.h"
 #include "tools/drive/Driver.h"
@@ -66,6 +67,18 @@ T* Newest(const std::vector<Engine::Ref<T>>& made, RingCounter& counter) {
         at = static_cast<std::size_t>((*oldest + RingCounter::ringSize - 2) % RingCounter::ringSize);
     }
     return made[at].Get();
+}
+/// The node of the active scene named so whose component is a T, wherever it was left (carried
+/// onto a ride or hung on a holder, it is no longer where the scene put it); nullptr if none.
+template <class T>
+Engine::Node* Named(const std::string& name) {
+    Engine::Scene* scene = Engine::SceneManager::Get().Active();
+    for (T* found : scene ? scene->FindObjectsOfType<T>() : std::vector<T*>{}) {
+        if (found->GetNode().Name() == name) {
+            return &found->GetNode();
+        }
+    }
+    return nullptr;
 }
 /// The smaller angle between two, in degrees.
 float AngleApart(float a, float b);

@@ -334,18 +334,6 @@ Map::TicketHolderspot& Holder(Driver& driver, int n) {
                 ->GetComponent<Map::TicketHolderspot>();
 }
 
-/// A ticket of the town by name, wherever it was left (hung on a holder it is the holder's).
-Node* TicketNamed(const std::string& name) {
-    Scene* scene = SceneManager::Get().Active();
-    for (Map::Ticket* ticket :
-         scene ? scene->FindObjectsOfType<Map::Ticket>() : std::vector<Map::Ticket*>{}) {
-        if (ticket->GetNode().Name() == name) {
-            return &ticket->GetNode();
-        }
-    }
-    return nullptr;
-}
-
 /// Brings a thing left far off near a place, a stretch at a time with the camera over it.
 void BringNear(Driver& driver, Node& thing, glm::vec2 place, float grip, float probeRise) {
     constexpr float near = 3;     // world units
@@ -363,7 +351,9 @@ void BringNear(Driver& driver, Node& thing, glm::vec2 place, float grip, float p
 /// near the row and off its holder, then the square's two tickets on the second and fourth holders.
 bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
     constexpr int holders = 5;
-    std::vector<Node*> tickets = {TicketNamed("Ticket1"), TicketNamed("Ticket2"), TicketNamed("Ticket")};
+    std::vector<Node*> tickets = {ShopFingers::Named<Map::Ticket>("Ticket1"),
+                                  ShopFingers::Named<Map::Ticket>("Ticket2"),
+                                  ShopFingers::Named<Map::Ticket>("Ticket")};
     if (std::find(tickets.begin(), tickets.end(), nullptr) != tickets.end()) {
         return Fail("the square's tickets are missing");
     }
@@ -434,7 +424,7 @@ bool PlayTheSquare(Driver& driver) {
         !ShopFingers::HeardStartingWith(driver, heard, "TownTheaterStar/2")) {
         return Fail("the theater's stars did not sing their notes");
     }
-    auto& ticket = *TicketNamed("Ticket")->GetComponent<Map::Ticket>();
+    auto& ticket = *ShopFingers::Named<Map::Ticket>("Ticket")->GetComponent<Map::Ticket>();
     // The row, the ticket and the ground in front of the row, on every screen shape.
     LookAt(driver, {-7, 8.2f});
     heard = driver.SoundsHeard().size();

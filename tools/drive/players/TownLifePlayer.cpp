@@ -78,17 +78,8 @@ void Carry(Driver& driver, Node& thing, glm::vec2 to) {
 /// A character of the town by name, wherever the monkey or an earlier visit left it (on a car or a
 /// ride it is no longer among the draggables).
 Node* Character(Driver& driver, const std::string& name) {
-    if (Node* node = driver.Find("Draggables/" + name)) {
-        return node;
-    }
-    Scene* scene = SceneManager::Get().Active();
-    for (Map::CharacterBase* character :
-         scene ? scene->FindObjectsOfType<Map::CharacterBase>() : std::vector<Map::CharacterBase*>{}) {
-        if (character->GetNode().Name() == name) {
-            return &character->GetNode();
-        }
-    }
-    return nullptr;
+    Node* node = driver.Find("Draggables/" + name);
+    return node ? node : ShopFingers::Named<Map::CharacterBase>(name);
 }
 
 /// Brings a character left far off within a few units of a place, a stretch at a time with the
