@@ -14,6 +14,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
 #include "town/CameraMove.h"
+#include "town/characters/CharacterBase.h"
 #include "town/objects/Dropspot.h"
 #include "town/theater/TheaterParasol.h"
 #include "town/theater/TheaterPlayer.h"
@@ -357,6 +358,21 @@ bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
     if (std::find(tickets.begin(), tickets.end(), nullptr) != tickets.end()) {
         return Fail("the square's tickets are missing");
     }
+    auto asFirstShown = [&] {
+        for (int n = 1; n <= holders; ++n) {
+            Map::Ticket* hung = Holder(driver, n).PlacedTicket();
+            Map::Ticket* wanted = n == 2   ? tickets[0]->GetComponent<Map::Ticket>()
+                                  : n == 4 ? tickets[1]->GetComponent<Map::Ticket>()
+                                           : nullptr;
+            if (hung != wanted) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (asFirstShown()) {
+        return true;
+    }
     const glm::vec2 row = glm::vec2(Holder(driver, 3).GetNode().WorldPosition());
     for (Node* ticket : tickets) {
         BringNear(driver, *ticket, row, 0.15f, ticketProbeRise);
@@ -376,16 +392,7 @@ bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
             ticketProbeRise);
     CarryTo(driver, *tickets[1], glm::vec2(Holder(driver, 4).GetNode().WorldPosition()), 0.15f,
             ticketProbeRise);
-    for (int n = 1; n <= holders; ++n) {
-        Map::Ticket* hung = Holder(driver, n).PlacedTicket();
-        Map::Ticket* wanted = n == 2   ? tickets[0]->GetComponent<Map::Ticket>()
-                              : n == 4 ? tickets[1]->GetComponent<Map::Ticket>()
-                                       : nullptr;
-        if (hung != wanted) {
-            return Fail("the row of ticket holders could not be brought to its first look");
-        }
-    }
-    return true;
+    return asFirstShown() || Fail("the row of ticket holders could not be brought to its first look");
 }
 
 /// Around the screen: ReDorad stands at the ticket office, the stars sing,
@@ -397,12 +404,14 @@ bool PlayTheSquare(Driver& driver) {
     // A held character's drop probe is 0.2 above the finger.
     constexpr float characterProbeRise = 0.2f;
     // ReDorad, who waits by the first star, goes to the ticket office first.
-    Node* host = driver.Find("Draggables/ReDorad");
-    auto* office = driver.Find("TheaterSquare/TicketOffice/Window")->GetComponent<Map::Dropspot>();
     if (!ReadyTheRow(driver, ticketProbeRise)) {
         return false;
     }
-    BringNear(driver, *host, glm::vec2(office->GetNode().WorldPosition()), 0.5f, characterProbeRise);
+    Node* host = ShopFingers::Named<Map::CharacterBase>("ReDorad");
+    auto* office = driver.Find("TheaterSquare/TicketOffice/Window")->GetComponent<Map::Dropspot>();
+    if (!host) {
+        return Fail("ReDorad is not in the town");
+    }
     LookAt(driver, {-9, 8.5f});
     CarryTo(driver, *host, glm::vec2(office->GetNode().WorldPosition()) + glm::vec2(0, 1.0f), 0.5f,
             characterProbeRise);
