@@ -227,11 +227,15 @@ int main(int argc, char** argv) {
     }
     if (*monkey) {
         std::string why;
-        if (!Drive::Monkey(driver, monkeyScene, monkeyEvents).Run(why)) {
+        bool finished = Drive::Monkey(driver, monkeyScene, monkeyEvents).Run(why);
+        if (!finished) {
             std::cerr << "monkey: " << why << "\n";
-            return 1;
         }
-        return 0;
+        // A step that threw inside the game is caught and logged there: it fails the run as well.
+        for (auto& problemLine : driver.Problems()) {
+            std::cerr << "logged: " << problemLine << "\n";
+        }
+        return finished && driver.Warnings() == 0 && driver.Errors() == 0 ? 0 : 1;
     }
     if (*bench) {
         nlohmann::json figures;

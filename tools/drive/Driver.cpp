@@ -174,6 +174,13 @@ void Driver::Up(int finger) {
     Frame();
 }
 
+void Driver::LiftFingers() {
+    for (auto& [finger, at] : fingers) {
+        EventSystem::Get().FingerUp(finger, ToScreen(at));
+    }
+    fingers.clear();
+}
+
 void Driver::TapAt(glm::vec2 pixel) {
     Down(1, pixel);
     Wait(0.08);

@@ -45,6 +45,8 @@ public:
     /// Presses at one place, slides to another over some seconds and lets go.
     bool Drag(const std::string& from, const std::string& to, float seconds = 0.4f);
     void DragAt(glm::vec2 from, glm::vec2 to, float seconds = 0.4f, int finger = 1);
+    /// Lifts every finger the driver holds down, with no frame run.
+    void LiftFingers();
     /// A quick slide whose finger lifts while still moving, as a flick does.
     void FlickAt(glm::vec2 from, glm::vec2 to, float seconds = 0.15f, int finger = 1);
 

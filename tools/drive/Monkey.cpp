@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <utility>
 #include <vector>
 
 namespace Tolvo::Drive {
@@ -29,6 +30,8 @@ constexpr double gestureChance = 0.15;
 /// Frames of monkey play alone between two of the player's runs.
 constexpr int framesBetweenRuns = 600;
 constexpr double sceneChangeSeconds = 10;
+/// While the player plays, the monkey plays this many frames, then keeps still as long.
+constexpr long burstFrames = 90;
 
 bool CanBeTouched(const Node& node) {
     for (const auto& component : node.Components()) {
@@ -51,6 +54,35 @@ void CollectTouchable(const Node& node, std::vector<const Node*>& out) {
     }
     for (const auto& child : node.Children()) {
         CollectTouchable(*child, out);
+    }
+}
+
+/// The menu's panels over its play button, each with the button that closes it, the topmost first.
+const std::pair<const char*, const char*> menuPanels[] = {
+    {"MenuCanvas/Dialog", "MenuCanvas/Dialog/Panel/Exit"},
+    {"MenuCanvas/AgeGate", "MenuCanvas/AgeGate/Exit"},
+    {"MenuCanvas/VideoPanel", "MenuCanvas/VideoPanel/Exit"},
+    {"MenuCanvas/ParentsPanel", "MenuCanvas/ParentsPanel/Close"},
+};
+/// Taps on close buttons the menu may take before its play button shows (a close button may wake
+/// only after a moment).
+constexpr int mostCloseTaps = 12;
+
+/// Closes, as a child would by their buttons, whatever panels were left open over the menu.
+void ReadyTheMenu(Driver& driver) {
+    for (int tap = 0; tap < mostCloseTaps; ++tap) {
+        bool closing = false;
+        for (auto [panel, close] : menuPanels) {
+            if (driver.IsShown(panel)) {
+                driver.Tap(close);
+                driver.Wait(0.5);
+                closing = true;
+                break;
+            }
+        }
+        if (!closing) {
+            return;
+        }
     }
 }
 
@@ -146,11 +178,27 @@ void Monkey::StartGesture() {
     ++sent;
 }
 
+bool Monkey::SceneChanged() {
+    SessionManager* session = SessionManager::Instance();
+    bool changing = session && session->IsLoadingScene();
+    bool began = changing && !wasChanging;
+    wasChanging = changing;
+    return began;
+}
+
 void Monkey::Step() {
     if (inStep) {
         return;
     }
+    ++frame;
+    if (SceneChanged() && playerPlays && touchedLastStep) {
+        // The monkey's finger took the game elsewhere: the player's run ends here, before it acts on
+        // a scene that is no longer there.
+        touchedLastStep = false;
+        throw Interrupted{};
+    }
     inStep = true;
+    touchedLastStep = false;
     Renderer* renderer = Renderer::Get();
     auto toScreen = [&](glm::vec2 pixel) { return renderer ? renderer->WindowToScreen(pixel) : pixel; };
     for (auto it = fingers.begin(); it != fingers.end();) {
@@ -161,14 +209,21 @@ void Monkey::Step() {
         if (g.frame >= g.frames) {
             EventSystem::Get().FingerUp(it->first, toScreen(at));
             it = fingers.erase(it);
+            touchedLastStep = true;
         } else {
             EventSystem::Get().FingerMove(it->first, toScreen(at));
             ++it;
         }
     }
+    bool quiet = playerPlays && (frame / burstFrames) % 2 == 1;
     std::uniform_real_distribution<double> unit(0, 1);
-    if (sent < events && static_cast<int>(fingers.size()) < mostFingers && unit(random) < gestureChance) {
+    if (quiet) {
+        touchedLastStep = touchedLastStep || !fingers.empty();
+        LiftAll();
+    } else if (sent < events && static_cast<int>(fingers.size()) < mostFingers &&
+               unit(random) < gestureChance) {
         StartGesture();
+        touchedLastStep = true;
     }
     inStep = false;
 }
@@ -230,6 +285,7 @@ bool Monkey::Run(std::string& problem) {
     };
     int runs = 0;
     int finished = 0;
+    int interrupted = 0;
     try {
         while (sent < events) {
             if (!openStart()) {
@@ -238,7 +294,14 @@ bool Monkey::Run(std::string& problem) {
             }
             driver.SetBeforeFrame([this] { Step(); });
             if (!isMenu) {
-                finished += (*player)(driver) ? 1 : 0;
+                playerPlays = true;
+                try {
+                    finished += (*player)(driver) ? 1 : 0;
+                } catch (const Interrupted&) {
+                    ++interrupted;
+                }
+                playerPlays = false;
+                driver.LiftFingers();
                 ++runs;
             }
             driver.Wait(static_cast<double>(framesBetweenRuns) / 60.0);
@@ -252,13 +315,15 @@ bool Monkey::Run(std::string& problem) {
         }
         bool reached = false;
         if (isMenu) {
+            ReadyTheMenu(driver);
             reached = driver.Tap("MenuCanvas/Play") &&
                       driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, sceneChangeSeconds);
         } else {
             reached = (*player)(driver);
         }
         std::cerr << "monkey: " << sent << " events; " << runs << " runs of " << playerName << ", "
-                  << finished << " finished with the monkey about\n";
+                  << finished << " finished with the monkey about, " << interrupted
+                  << " taken to another scene by it\n";
         if (!reached) {
             problem = "the scene " + scene + " could not be finished after the monkey";
             return false;

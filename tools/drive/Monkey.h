@@ -1,9 +1,11 @@
 #pragma once
 // Plays a scene as a small child would: seeded random taps, drags, holds and releases of one to five
 // fingers, half of them on things that can be touched, sent while the scene's own player plays it (so
-// every stage is reached, scripted sequences too) and between its runs. Afterwards the player must
-// still finish from where the game was left, and every save must read. The run fails on a step that
-// threw, a scene that cannot be finished or a save that does not read; a crash ends the process.
+// every stage is reached, scripted sequences too; the monkey plays in bursts then, so that the
+// player's own moves get through as well) and between its runs. Afterwards the player must still
+// finish from where the game was left, and every save must read. The run fails on a step that threw
+// (in the game or in a player), a problem logged, a scene that cannot be finished or a save that does
+// not read; a crash ends the process.
 
 #include "tools/drive/Driver.h"
 
@@ -34,9 +36,16 @@ private:
         int frame = 0;
     };
 
+    /// Thrown out of the player's run when the monkey took the game to another scene under it.
+    struct Interrupted {};
+
     /// Called before every frame the game runs: moves the fingers on, lifts the finished ones, and now
-    /// and then starts a new gesture.
+    /// and then starts a new gesture. While the player plays, the monkey plays in bursts, so that the
+    /// player's own moves also get through; and when the monkey's press or release started a change
+    /// of scene, the player's run is interrupted.
     void Step();
+    /// Whether a change of scene began since the last step.
+    bool SceneChanged();
     void StartGesture();
     glm::vec2 Aim();
     void LiftAll();
@@ -49,6 +58,12 @@ private:
     std::mt19937 random;
     std::map<int, Gesture> fingers;
     bool inStep = false;
+    /// Whether the player is playing now (the monkey then plays in bursts).
+    bool playerPlays = false;
+    long frame = 0;
+    /// Whether the monkey's last step pressed or lifted a finger.
+    bool touchedLastStep = false;
+    bool wasChanging = false;
 };
 
 }  // namespace Tolvo::Drive

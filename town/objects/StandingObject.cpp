@@ -23,6 +23,8 @@ void StandingObject::OnPointerDown(PointerEventData& eventData) {
         // to an old target of an earlier press.
         isRayCasting = false;
         raycastTarget.Reset();
+        heldBy = eventData.pointerId;
+        refusedFinger.reset();
         EventManager::SetObjectBeingDragged(true);
         if (CameraMove* camera = CameraMove::Instance()) {
             camera->AddTouchedObject(*this);
@@ -80,6 +82,14 @@ void StandingObject::RethrowRaycast(PointerEventData& eventData) {
             candidate = child;
         }
     }
+    if (candidate->HeldByAnotherFinger(eventData.pointerId)) {
+        // A second finger on a thing the first already holds (perhaps through another thing): the
+        // first keeps it.
+        raycastTarget.Reset();
+        refusedFinger = eventData.pointerId;
+        return;
+    }
+    refusedFinger.reset();
     if (candidate != this) {
         candidate->isRayCasting = true;
         raycastTarget = Ref<StandingObject>(*candidate);
@@ -101,11 +111,20 @@ void StandingObject::SimulateCallbackFunction(StandingObject& target, glm::vec2 
     EventSystem::Execute<PointerDownHandler>(&target.GetNode(), routed, &PointerDownHandler::OnPointerDown);
 }
 
+bool StandingObject::HeldByAnotherFinger(int pointerId) const {
+    glm::vec2 at;
+    return heldBy && *heldBy != pointerId && EventSystem::Get().FingerPosition(*heldBy, at);
+}
+
 void StandingObject::OnPointerUp(PointerEventData& eventData) {
+    if (refusedFinger == eventData.pointerId) {
+        return;
+    }
     if (StandingObject* target = raycastTarget.Get()) {
         EventSystem::Execute<PointerUpHandler>(&target->GetNode(), eventData, &PointerUpHandler::OnPointerUp);
         return;
     }
+    heldBy.reset();
     EventManager::SetObjectBeingDragged(false);
     if (CameraMove* camera = CameraMove::Instance()) {
         camera->RemoveTouchedObject(*this);
@@ -114,6 +133,9 @@ void StandingObject::OnPointerUp(PointerEventData& eventData) {
 }
 
 void StandingObject::OnBeginDrag(PointerEventData& eventData) {
+    if (refusedFinger == eventData.pointerId) {
+        return;
+    }
     if (StandingObject* target = raycastTarget.Get()) {
         if (dynamic_cast<MovableObject*>(this)) {
             Log::Info("Throwing raycast " + target->GetNode().Name());
@@ -125,6 +147,9 @@ void StandingObject::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void StandingObject::OnDrag(PointerEventData& eventData) {
+    if (refusedFinger == eventData.pointerId) {
+        return;
+    }
     if (StandingObject* target = raycastTarget.Get()) {
         EventSystem::Execute<DragHandler>(&target->GetNode(), eventData, &DragHandler::OnDrag);
         return;
@@ -133,6 +158,9 @@ void StandingObject::OnDrag(PointerEventData& eventData) {
 }
 
 void StandingObject::OnEndDrag(PointerEventData& eventData) {
+    if (refusedFinger == eventData.pointerId) {
+        return;
+    }
     if (StandingObject* target = raycastTarget.Get()) {
         EventSystem::Execute<EndDragHandler>(&target->GetNode(), eventData, &EndDragHandler::OnEndDrag);
         raycastTarget.Reset();

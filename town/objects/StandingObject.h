@@ -11,6 +11,7 @@
 #include "engine/scene/Types.h"
 #include "engine/ui/EventSystem.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,17 @@ protected:
     bool isRayCasting = false;
     bool isChildObjectSet = false;
     Engine::Ref<StandingObject> raycastTarget;
+
+private:
+    /// Whether another finger than this one, still on the screen, holds the thing.
+    bool HeldByAnotherFinger(int pointerId) const;
+
+    /// The finger that holds the thing, if one does: a thing is held by one finger at a time.
+    std::optional<int> heldBy;
+    /// The finger whose press here was refused because the thing it would reach is held by another:
+    /// the rest of that press (its release and drag, in whichever order they come) does nothing, until
+    /// the thing takes a press again.
+    std::optional<int> refusedFinger;
 };
 
 }  // namespace Tolvo::Map

@@ -299,7 +299,7 @@ Map::Animal* NewestPet() {
     if (!area || area->AnimalsMade().empty()) {
         return nullptr;
     }
-    return area->AnimalsMade().back().Get();
+    return ShopFingers::Newest(area->AnimalsMade(), DataManager::animalShopData());
 }
 
 /// Each piece of the town's pet lies where the record puts it, with its picture.
@@ -409,7 +409,22 @@ bool IntoItsHoop(Driver& driver, Map::Animal& pet) {
     }
     Camera::Main()->GetNode().SetWorldPosition(look);
     driver.Wait(0.5);
+    // A pet of an earlier visit standing in the hoop is led out of it first.
+    if (Map::DropspotPiece* standing = hoop->PlacedPiece();
+        standing && &standing->GetNode() != &pet.GetNode()) {
+        glm::vec2 at = glm::vec2(standing->GetNode().WorldPosition()) + glm::vec2(0, 0.4f);
+        driver.DragAt(TownPixel(at), TownPixel(spotAt + glm::vec2(2.5f, -1.5f)), 1.0f);
+        driver.Wait(0.8);
+        Camera::Main()->GetNode().SetWorldPosition(look);
+        driver.Wait(0.3);
+    }
     glm::vec2 from = glm::vec2(pet.GetNode().WorldPosition()) + glm::vec2(0, 0.4f);
+    // Pets of earlier visits may stand over the new one where it came out.
+    if (!ShopFingers::CarryAsideFrom(driver, pet.GetNode(), Camera::Main()->WorldToScreenPoint(from))) {
+        return Fail("the new pet cannot be reached under the others");
+    }
+    Camera::Main()->GetNode().SetWorldPosition(look);
+    driver.Wait(0.3);
     constexpr float heldAbove = 0.2f;  // the town holds a character this far above the finger
     driver.DragAt(TownPixel(from), TownPixel(spotAt - glm::vec2(0, heldAbove)), 1.0f);
     driver.Wait(0.8);

@@ -318,7 +318,7 @@ Map::Boat* NewestBoat() {
     if (!area || area->BoatsMade().empty()) {
         return nullptr;
     }
-    return area->BoatsMade().back().Get();
+    return ShopFingers::Newest(area->BoatsMade(), DataManager::boatShopData());
 }
 
 /// Each part of the town's boat shows its shape in the look its record keeps.

@@ -300,13 +300,15 @@ Map::Car* NewestCar() {
     if (!area || area->CarsMade().empty()) {
         return nullptr;
     }
-    return area->CarsMade().back().Get();
+    return ShopFingers::Newest(area->CarsMade(), DataManager::carShopData());
 }
 
 /// The side view's pieces are painted in the colours of the record, piece by piece.
-bool PiecesWearTheirColours(Driver& driver, Map::Car& car, const std::vector<CarPartColor>& colours) {
+bool PiecesWearTheirColours(Map::Car& car, const std::vector<CarPartColor>& colours) {
     for (std::size_t i = 0; i < colours.size(); ++i) {
-        Node* node = driver.Find(fmt::format("{}/Side/P{}", car.GetNode().Path(), i + 1));
+        // The car's own piece: cars of a model share their names, so a path from the root would find
+        // the first car's.
+        Node* node = car.GetNode().FindChild(fmt::format("Side/P{}", i + 1));
         auto* renderer = node ? node->GetComponent<SpriteRenderer>() : nullptr;
         std::string look = Enums::Name(colours[i]);
         look[0] = static_cast<char>(std::tolower(look[0]));
@@ -372,7 +374,7 @@ bool Play(Driver& driver) {
     driver.Wait(2.5);
     driver.Stage("12-car-in-the-town");
     // Each piece of the town's car wears its colour from the shop.
-    if (!PiecesWearTheirColours(driver, *car, colours)) {
+    if (!PiecesWearTheirColours(*car, colours)) {
         return false;
     }
     return true;
@@ -396,7 +398,7 @@ bool PlayAgain(Driver& driver) {
     Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 0.5f, -10});
     driver.Wait(0.4);
     driver.Stage("01-car-still-in-the-town");
-    if (!PiecesWearTheirColours(driver, *car, car->Record()->allPartsColors())) {
+    if (!PiecesWearTheirColours(*car, car->Record()->allPartsColors())) {
         return false;
     }
     return true;

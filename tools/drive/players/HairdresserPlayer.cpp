@@ -167,7 +167,7 @@ Map::CustomerHairstyle* NewestCustomer() {
     if (!area || area->HairstylesMade().empty()) {
         return nullptr;
     }
-    return area->HairstylesMade().back().Get();
+    return ShopFingers::Newest(area->HairstylesMade(), DataManager::hairdresserData());
 }
 
 /// The town's customer wears each petal and twin where and how it lay.

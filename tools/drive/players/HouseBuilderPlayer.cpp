@@ -342,7 +342,7 @@ Map::BrickHouse* NewestHouse() {
     if (!area || area->HousesMade().empty()) {
         return nullptr;
     }
-    return area->HousesMade().back().Get();
+    return ShopFingers::Newest(area->HousesMade(), DataManager::houseBuilderData());
 }
 
 bool SamePlaces(const std::vector<glm::vec2>& saved, const std::vector<glm::vec2>& expected) {
@@ -365,7 +365,8 @@ bool HouseShows(Map::BrickHouse& house, const Built& built) {
         return Fail("the town's house is not the house that was built");
     }
     for (std::size_t i = 0; i < built.types.size(); ++i) {
-        // The house's own block: every house of the town has the same path.
+        // The house's own block: houses share their names, so a path from the root would find the
+        // first house's.
         Node* node = house.GetNode().FindChild(fmt::format("Blocks/Block{}", i + 1));
         auto* renderer = node ? node->GetComponent<SpriteRenderer>() : nullptr;
         std::string look = fmt::format("houses/block-{}", static_cast<int>(built.types[i]) + 1);

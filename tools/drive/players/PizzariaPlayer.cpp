@@ -152,7 +152,7 @@ Map::Pizza* NewestPizza() {
     if (!area || area->PizzasMade().empty()) {
         return nullptr;
     }
-    return area->PizzasMade().back().Get();
+    return ShopFingers::Newest(area->PizzasMade(), DataManager::pizzariaData());
 }
 
 /// The town's pizza shows each topping where and how it lay.

@@ -1,8 +1,12 @@
 #include "tools/drive/players/ShopFingers.h"
 
+#include "app/SessionManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/EventSystem.h"
 #include "minigames/kit/CashMachine.h"
+#include "town/CameraMove.h"
+#include "town/objects/MovableObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +30,86 @@ namespace {
 constexpr double openingSeconds = 10;
 /// The door is tapped this far above its sill, in world units.
 constexpr float doorTapHeight = 0.7f;
+/// Other parts of a door a child may tap, from the middle of its sill in world units.
+constexpr glm::vec2 doorParts[] = {{0, 0.7f}, {0, 0.3f}, {0, 1.1f}, {-0.3f, 0.5f}, {0.3f, 0.5f}, {0, 1.4f}};
 /// A coin rides this far above the finger, in canvas units.
 constexpr float coinRide = 70;
+/// How long a picture book may take to close, or a flick of the town to come to rest.
+constexpr double settleSeconds = 3;
+/// Things a child may have to carry off a door before it can be tapped.
+constexpr int mostThingsInTheWay = 6;
+/// A thing in the way is carried this far aside, in world units.
+constexpr float carryAside = 2.5f;
+
+/// Whether a node is the door itself or a part of it.
+bool IsWithin(const Node* node, const Node& door) {
+    for (; node; node = node->Parent()) {
+        if (node == &door) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The thing of the town that a press at a point of the canvas reaches: the lowest movable thing
+/// there, as the town hands a press on, else the topmost thing.
+Node* ReachedAt(glm::vec2 screen) {
+    PointerEventData probe;
+    probe.position = screen;
+    std::vector<RaycastResult> results;
+    EventSystem::Get().RaycastAll(probe, results);
+    Node* lowest = nullptr;
+    for (const RaycastResult& result : results) {
+        Node* node = result.node.Get();
+        if (node && node->GetComponent<Map::MovableObject>() &&
+            (!lowest || node->WorldPosition().y < lowest->WorldPosition().y)) {
+            lowest = node;
+        }
+    }
+    return lowest ? lowest : results.empty() ? nullptr : results.front().node.Get();
+}
 }  // namespace
+
+bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
+    for (int moved = 0;; ++moved) {
+        Node* inTheWay = ReachedAt(screen);
+        // Only what a finger can carry is carried; what stands fixed is the town's own.
+        if (!inTheWay || IsWithin(inTheWay, wanted) || !inTheWay->GetComponent<Map::MovableObject>()) {
+            return true;
+        }
+        if (moved == mostThingsInTheWay) {
+            std::cerr << inTheWay->Path() << " stays over " << wanted.Path() << "\n";
+            return false;
+        }
+        glm::vec2 world = Camera::Main()->ScreenToWorldPoint(screen);
+        glm::vec2 aside =
+            Camera::Main()->WorldToScreenPoint(world + glm::vec2(moved % 2 ? carryAside : -carryAside, -1));
+        driver.DragAt(WindowOf(screen), WindowOf(aside), 0.6f);
+        driver.Wait(0.5);
+    }
+}
+
+bool ReadyTheTown(Driver& driver, const std::string& who) {
+    SessionManager* session = SessionManager::Instance();
+    if (session &&
+        !driver.WaitUntil([&] { return !session->IsLoadingScene() && !session->IsShowingLoadingScreen(); },
+                          openingSeconds)) {
+        return Failed(who, "a change of scene never ended");
+    }
+    if (driver.SceneName() != "Map") {
+        return Failed(who, "the town is not open but " + driver.SceneName());
+    }
+    if (driver.IsShown("StoryBook/Panel")) {
+        // A story's picture book left open: its close button, as a child closes it.
+        if (!driver.Tap("StoryBook/Panel/Close") ||
+            !driver.WaitUntil([&] { return !driver.IsShown("StoryBook/Panel"); }, settleSeconds)) {
+            return Failed(who, "the story's picture book did not close");
+        }
+    }
+    auto* camera = Map::CameraMove::Instance();
+    driver.WaitUntil([&] { return !camera || !camera->IsMapScrolling(); }, settleSeconds);
+    return true;
+}
 
 glm::vec2 WindowOf(glm::vec2 screen) {
     return Renderer::Get()->ScreenToWindow(screen);
@@ -69,11 +150,29 @@ bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& 
     if (!door) {
         return Failed(shop, "no " + what + " door in the town");
     }
+    if (!ReadyTheTown(driver, shop)) {
+        return false;
+    }
     glm::vec2 doorAt = glm::vec2(door->WorldPosition());
     Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
     driver.Wait(0.3);
+    glm::vec2 tapAt = Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, doorTapHeight));
+    // Where the middle of the door is covered, a child taps another part of it.
+    for (glm::vec2 part : doorParts) {
+        glm::vec2 screen = Camera::Main()->WorldToScreenPoint(doorAt + part);
+        if (IsWithin(ReachedAt(screen), *door)) {
+            tapAt = screen;
+            break;
+        }
+    }
+    // Whatever was left standing before the door is carried aside first.
+    if (!CarryAsideFrom(driver, *door, tapAt)) {
+        return Failed(shop, "the " + what + " door cannot be reached");
+    }
+    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
+    driver.Wait(0.3);
     driver.Stage(stage);
-    driver.TapAt(WindowOf(Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, doorTapHeight))));
+    driver.TapAt(WindowOf(tapAt));
     if (!driver.WaitUntil([&] { return driver.SceneName() == shop; }, openingSeconds)) {
         std::cerr << driver.TakeLog().dump(1) << "\n";
         return Failed(shop, "the " + what + " did not open from its door");

@@ -5,7 +5,9 @@
 // were heard.
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneManager.h"
 #include "minigames/kit/DraggableObject.h"
+#include "save/RingCounter.h"
 #include "tools/drive/Driver.h"
 
 #include <glm/glm.hpp>
@@ -23,13 +25,22 @@ glm::vec2 CentreOf(const Engine::Node& node);
 /// Lifts a piece by its middle and lets it go so that the spot probe under
 /// it (held above the finger) meets `target`.
 void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 target);
-/// Taps the door of the shop node `shop` in the town ("CarShop"), pictured
-/// as `stage`, and waits for the shop's scene; says what went wrong ("car
-/// shop" is `what` in it) and answers false when it did not open.
 /// Pays at the till under `till` ("Shop/TillPanel/Till") with the purse's
 /// coins, one into each place of the drawer that the price opens; `paid` is
 /// pictured once they are in. False with `problem` when a slot is missing.
 bool PayWithPurse(Driver& driver, const std::string& till, const std::string& paid, std::string& problem);
+/// Carries aside, as a child would, whatever movable thing the monkey or an earlier visit left over
+/// `wanted` at a point of the canvas, so that a press there reaches `wanted` (or the town's fixed
+/// things there); false when it stays.
+bool CarryAsideFrom(Driver& driver, const Engine::Node& wanted, glm::vec2 screen);
+/// Brings the town to where a child could go on after anyone's play: a change of scene under way
+/// ends, an open picture book is closed by its button, a flick comes to rest. False (with `who`
+/// starting the line) when the town is not open.
+bool ReadyTheTown(Driver& driver, const std::string& who);
+/// Taps the door of the shop node `shop` in the town ("CarShop"), pictured
+/// as `stage`, and waits for the shop's scene; says what went wrong ("car
+/// shop" is `what` in it) and answers false when it did not open. The town
+/// is readied first, and a thing left before the door is carried aside.
 bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& what,
                     const std::string& stage);
 /// Taps the till's badge of a shop canvas and pays with the purse's coins,
@@ -43,6 +54,32 @@ bool PayAtTheTill(Driver& driver, const std::string& who, const std::string& sho
 bool HeardStartingWith(const Driver& driver, std::size_t from, const std::string& prefix);
 /// The first of the sound groups that was never heard, if any.
 std::optional<std::string> UnheardSound(const Driver& driver, const std::vector<std::string>& groups);
+/// The newest of the town's creations of a kind, which come out in the order of their ring's files:
+/// the last one until the ring is full, then the one of the file just before the oldest.
+template <class T>
+T* Newest(const std::vector<Engine::Ref<T>>& made, RingCounter& counter) {
+    if (made.empty()) {
+        return nullptr;
+    }
+    std::size_t at = made.size() - 1;
+    std::optional<int> oldest = counter.GetOldestFileIndex();
+    if (made.size() == static_cast<std::size_t>(RingCounter::ringSize) && oldest) {
+        at = static_cast<std::size_t>((*oldest + RingCounter::ringSize - 2) % RingCounter::ringSize);
+    }
+    return made[at].Get();
+}
+/// The node of the active scene named so whose component is a T, wherever it was left (carried
+/// onto a ride or hung on a holder, it is no longer where the scene put it); nullptr if none.
+template <class T>
+Engine::Node* Named(const std::string& name) {
+    Engine::Scene* scene = Engine::SceneManager::Get().Active();
+    for (T* found : scene ? scene->FindObjectsOfType<T>() : std::vector<T*>{}) {
+        if (found->GetNode().Name() == name) {
+            return &found->GetNode();
+        }
+    }
+    return nullptr;
+}
 /// The smaller angle between two, in degrees.
 float AngleApart(float a, float b);
 

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneManager.h"
 #include "minigames/kit/MusicPlayer.h"
 #include "minigames/theater/FruitBase.h"
 #include "minigames/theater/FruitStagespot.h"
@@ -13,6 +14,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
 #include "town/CameraMove.h"
+#include "town/characters/CharacterBase.h"
 #include "town/objects/Dropspot.h"
 #include "town/theater/TheaterParasol.h"
 #include "town/theater/TheaterPlayer.h"
@@ -20,6 +22,7 @@
 #include "town/theater/TicketHolderspot.h"
 #include "town/theater/TicketOffice.h"
 
+#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -320,6 +323,9 @@ glm::vec2 Pixel(glm::vec2 world) {
 /// held object raises `probeRise` above the finger, meets `to`.
 void CarryTo(Driver& driver, Node& thing, glm::vec2 to, float grip, float probeRise) {
     glm::vec2 from = glm::vec2(thing.WorldPosition()) + glm::vec2(0, grip);
+    // Whatever was left over the thing is carried aside first.
+    ShopFingers::CarryAsideFrom(driver, thing, Camera::Main()->WorldToScreenPoint(from));
+    from = glm::vec2(thing.WorldPosition()) + glm::vec2(0, grip);
     driver.DragAt(Pixel(from), Pixel(to - glm::vec2(0, probeRise)), 0.8f);
     driver.Wait(0.6);
 }
@@ -327,6 +333,66 @@ void CarryTo(Driver& driver, Node& thing, glm::vec2 to, float grip, float probeR
 Map::TicketHolderspot& Holder(Driver& driver, int n) {
     return *driver.Find("TheaterSquare/TicketHolder" + std::to_string(n) + "/Hook")
                 ->GetComponent<Map::TicketHolderspot>();
+}
+
+/// Brings a thing left far off near a place, a stretch at a time with the camera over it.
+void BringNear(Driver& driver, Node& thing, glm::vec2 place, float grip, float probeRise) {
+    constexpr float near = 3;     // world units
+    constexpr float stretch = 2;  // world units a carry
+    constexpr int mostStretches = 20;
+    for (int n = 0; n < mostStretches && glm::length(glm::vec2(thing.WorldPosition()) - place) > near; ++n) {
+        glm::vec2 at = glm::vec2(thing.WorldPosition());
+        glm::vec2 towards = at + glm::normalize(place - at) * stretch;
+        LookAt(driver, (at + towards) * 0.5f);
+        CarryTo(driver, thing, towards, grip, probeRise);
+    }
+}
+
+/// Brings the row of ticket holders to how the town first shows it, as a child would: every ticket
+/// near the row and off its holder, then the square's two tickets on the second and fourth holders.
+bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
+    constexpr int holders = 5;
+    std::vector<Node*> tickets = {ShopFingers::Named<Map::Ticket>("Ticket1"),
+                                  ShopFingers::Named<Map::Ticket>("Ticket2"),
+                                  ShopFingers::Named<Map::Ticket>("Ticket")};
+    if (std::find(tickets.begin(), tickets.end(), nullptr) != tickets.end()) {
+        return Fail("the square's tickets are missing");
+    }
+    auto asFirstShown = [&] {
+        for (int n = 1; n <= holders; ++n) {
+            Map::Ticket* hung = Holder(driver, n).PlacedTicket();
+            Map::Ticket* wanted = n == 2   ? tickets[0]->GetComponent<Map::Ticket>()
+                                  : n == 4 ? tickets[1]->GetComponent<Map::Ticket>()
+                                           : nullptr;
+            if (hung != wanted) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (asFirstShown()) {
+        return true;
+    }
+    const glm::vec2 row = glm::vec2(Holder(driver, 3).GetNode().WorldPosition());
+    for (Node* ticket : tickets) {
+        BringNear(driver, *ticket, row, 0.15f, ticketProbeRise);
+    }
+    LookAt(driver, {-7, 8.2f});
+    int laidDown = 0;
+    for (Node* ticket : tickets) {
+        for (int n = 1; n <= holders; ++n) {
+            if (Holder(driver, n).PlacedTicket() == ticket->GetComponent<Map::Ticket>()) {
+                glm::vec2 ground = glm::vec2(Holder(driver, holders).GetNode().WorldPosition()) +
+                                   glm::vec2(0.2f + 0.8f * static_cast<float>(laidDown++), -1.6f);
+                CarryTo(driver, *ticket, ground, 0.15f, ticketProbeRise);
+            }
+        }
+    }
+    CarryTo(driver, *tickets[0], glm::vec2(Holder(driver, 2).GetNode().WorldPosition()), 0.15f,
+            ticketProbeRise);
+    CarryTo(driver, *tickets[1], glm::vec2(Holder(driver, 4).GetNode().WorldPosition()), 0.15f,
+            ticketProbeRise);
+    return asFirstShown() || Fail("the row of ticket holders could not be brought to its first look");
 }
 
 /// Around the screen: ReDorad stands at the ticket office, the stars sing,
@@ -338,8 +404,14 @@ bool PlayTheSquare(Driver& driver) {
     // A held character's drop probe is 0.2 above the finger.
     constexpr float characterProbeRise = 0.2f;
     // ReDorad, who waits by the first star, goes to the ticket office first.
-    Node* host = driver.Find("Draggables/ReDorad");
+    if (!ReadyTheRow(driver, ticketProbeRise)) {
+        return false;
+    }
+    Node* host = ShopFingers::Named<Map::CharacterBase>("ReDorad");
     auto* office = driver.Find("TheaterSquare/TicketOffice/Window")->GetComponent<Map::Dropspot>();
+    if (!host) {
+        return Fail("ReDorad is not in the town");
+    }
     LookAt(driver, {-9, 8.5f});
     CarryTo(driver, *host, glm::vec2(office->GetNode().WorldPosition()) + glm::vec2(0, 1.0f), 0.5f,
             characterProbeRise);
@@ -361,7 +433,7 @@ bool PlayTheSquare(Driver& driver) {
         !ShopFingers::HeardStartingWith(driver, heard, "TownTheaterStar/2")) {
         return Fail("the theater's stars did not sing their notes");
     }
-    auto& ticket = *driver.Find("Gifts/Ticket")->GetComponent<Map::Ticket>();
+    auto& ticket = *ShopFingers::Named<Map::Ticket>("Ticket")->GetComponent<Map::Ticket>();
     // The row, the ticket and the ground in front of the row, on every screen shape.
     LookAt(driver, {-7, 8.2f});
     heard = driver.SoundsHeard().size();

@@ -6,9 +6,11 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "tools/drive/Driver.h"
+#include "tools/drive/players/ShopFingers.h"
 #include "town/CameraMove.h"
 #include "town/bricks/BrickBlock.h"
 #include "town/characters/CharacterBase.h"
+#include "town/objects/MovableObject.h"
 #include "town/props/Flagwire.h"
 #include "town/props/Fountain.h"
 #include "town/props/Parasol.h"
@@ -18,6 +20,8 @@
 #include "town/spots/BeachTowel.h"
 #include "town/stories/StoryManager.h"
 #include "town/stories/StoryPin.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -64,8 +68,31 @@ void TapWorld(Driver& driver, glm::vec2 at) {
 /// Carries a thing by its middle to a world point, slowly.
 void Carry(Driver& driver, Node& thing, glm::vec2 to) {
     glm::vec2 from = WorldOf(thing) + glm::vec2(0, 0.5f);
+    // Whatever was left over the thing is carried aside first.
+    ShopFingers::CarryAsideFrom(driver, thing, Camera::Main()->WorldToScreenPoint(from));
+    from = WorldOf(thing) + glm::vec2(0, 0.5f);
     driver.DragAt(Pixel(from), Pixel(to), 0.8f);
     driver.Wait(0.6);
+}
+
+/// A character of the town by name, wherever the monkey or an earlier visit left it (on a car or a
+/// ride it is no longer among the draggables).
+Node* Character(Driver& driver, const std::string& name) {
+    Node* node = driver.Find("Draggables/" + name);
+    return node ? node : ShopFingers::Named<Map::CharacterBase>(name);
+}
+
+/// Brings a character left far off within a few units of a place, a stretch at a time with the
+/// camera over it.
+void BringNear(Driver& driver, Node& who, glm::vec2 place) {
+    constexpr float near = 4;        // world units
+    constexpr float stretch = 2.5f;  // world units a carry
+    constexpr int mostStretches = 20;
+    for (int n = 0; n < mostStretches && glm::length(WorldOf(who) - place) > near; ++n) {
+        glm::vec2 towards = WorldOf(who) + glm::normalize(place - WorldOf(who)) * stretch;
+        Look(driver, (WorldOf(who) + towards) * 0.5f);
+        Carry(driver, who, towards);
+    }
 }
 
 /// Whether a sound group was started since the mark.
@@ -99,13 +126,33 @@ const std::vector<std::string> fountains = {"Park/Fountain",       "PetsPlaygrou
 const int tileTaps[] = {1, 2, 3, 4, 5, 6};
 constexpr int flagTaps = 3;
 
+/// A fountain runs this long after its tap, with some to spare, in seconds.
+constexpr double fountainSeconds = 11;
+
 bool PlayFountains(Driver& driver) {
+    // Fountains left running run down by themselves first, so that the water is heard starting.
+    auto anyRunning = [&] {
+        return std::any_of(fountains.begin(), fountains.end(), [&](const std::string& path) {
+            auto* fountain = Component<Map::Fountain>(driver, path);
+            return fountain && fountain->IsTurnedOn();
+        });
+    };
+    if (!driver.WaitUntil([&] { return !anyRunning(); }, fountainSeconds)) {
+        return Fail("a fountain left running did not run down");
+    }
     for (std::size_t i = 0; i < fountains.size(); ++i) {
         auto* fountain = Component<Map::Fountain>(driver, fountains[i]);
         if (!fountain) {
             return Fail("no fountain " + fountains[i]);
         }
         Node& node = fountain->GetNode();
+        Look(driver, WorldOf(node) + glm::vec2(0, 0.8f));
+        // A fountain left running runs down by itself first; what was left over it is carried aside.
+        if (!driver.WaitUntil([&] { return !fountain->IsTurnedOn(); }, fountainSeconds) ||
+            !ShopFingers::CarryAsideFrom(
+                driver, node, Camera::Main()->WorldToScreenPoint(WorldOf(node) + glm::vec2(0, 0.4f)))) {
+            return Fail(fountains[i] + " cannot be reached still");
+        }
         Look(driver, WorldOf(node) + glm::vec2(0, 0.8f));
         std::size_t mark = driver.SoundsHeard().size();
         TapWorld(driver, WorldOf(node) + glm::vec2(0, 0.4f));
@@ -146,6 +193,9 @@ bool PlayFountains(Driver& driver) {
     return true;
 }
 
+/// The looks a garden bed goes round.
+constexpr int plantLooks = 6;
+
 bool PlayGarden(Driver& driver) {
     Look(driver, {3.2f, 8.6f});
     for (int n = 1; n <= 6; ++n) {
@@ -155,10 +205,18 @@ bool PlayGarden(Driver& driver) {
             return Fail("no garden bed " + path);
         }
         std::size_t mark = driver.SoundsHeard().size();
-        for (int tap = 0; tap < tileTaps[n - 1]; ++tap) {
+        // A bed tapped before goes round to its first look on the way.
+        const int start = static_cast<int>(tile->GetPlantType());
+        const int taps = tileTaps[n - 1] + (plantLooks - start) % plantLooks;
+        if (!ShopFingers::CarryAsideFrom(driver, tile->GetNode(),
+                                         Camera::Main()->WorldToScreenPoint(WorldOf(tile->GetNode())))) {
+            return Fail(path + " cannot be reached");
+        }
+        Look(driver, {3.2f, 8.6f});
+        for (int tap = 0; tap < taps; ++tap) {
             TapWorld(driver, WorldOf(tile->GetNode()));
         }
-        int look = tileTaps[n - 1] % 6;
+        int look = tileTaps[n - 1] % plantLooks;
         if (static_cast<int>(tile->GetPlantType()) != look ||
             SpriteName(driver, path) != "town/plant-tile-" + std::to_string(look + 1)) {
             return Fail(path + " does not show the look it was tapped to");
@@ -179,6 +237,17 @@ bool PlayFlags(Driver& driver) {
     glm::vec2 at = WorldOf(wire->GetNode());
     Look(driver, at + glm::vec2(0, 1.5f));
     const char* looks[] = {"town/flag-wire-squares", "town/flag-wire-rounds", "town/flag-wire-stars"};
+    // Flags changed before go round to the plain ones first.
+    if (!ShopFingers::CarryAsideFrom(driver, wire->GetNode(),
+                                     Camera::Main()->WorldToScreenPoint(at + glm::vec2(0.4f, 1.7f)))) {
+        return Fail("the flag wire cannot be reached");
+    }
+    Look(driver, at + glm::vec2(0, 1.5f));
+    for (int tap = 0; tap <= flagTaps && SpriteName(driver, "Fairground/FlagWire") != "town/flag-wire";
+         ++tap) {
+        TapWorld(driver, at + glm::vec2(0.4f, 1.7f));
+        driver.Wait(0.3);
+    }
     for (int tap = 0; tap < flagTaps; ++tap) {
         std::size_t mark = driver.SoundsHeard().size();
         TapWorld(driver, at + glm::vec2(0.4f, 1.7f));
@@ -198,13 +267,20 @@ bool PlayFlags(Driver& driver) {
 bool PlayBeach(Driver& driver) {
     // Devo lies down on a towel; Zezi, carried onto it after him, is refused
     // and stands up again beside it.
-    Node* devo = driver.Find("Draggables/Devo");
-    Node* zezi = driver.Find("Draggables/Zezi");
+    Node* devo = Character(driver, "Devo");
+    Node* zezi = Character(driver, "Zezi");
     auto* towel = Component<Map::BeachTowel>(driver, "Ground/Towel3");
     if (!devo || !zezi || !towel) {
         return Fail("no Devo, Zezi or towel");
     }
     glm::vec2 towelAt = WorldOf(towel->GetNode());
+    // Whoever was left lying on the towel gets up first, and Devo is brought down to the beach.
+    Map::DropspotPiece* devoPiece = devo->GetComponent<Map::CharacterBase>();
+    if (Map::DropspotPiece* lying = towel->PlacedPiece(); lying && lying != devoPiece) {
+        Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
+        Carry(driver, lying->GetNode(), towelAt + glm::vec2(-2.5f, -1.2f));
+    }
+    BringNear(driver, *devo, towelAt);
     Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
     Carry(driver, *devo, towelAt + glm::vec2(0, -0.2f));
     if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() || devo->LocalEulerAngles().z < 30) {
@@ -259,14 +335,16 @@ bool PlaySalon(Driver& driver) {
     // Two characters let go under the same dryer: it blows for each.
     Node* dryer = driver.Find("SalonGarden/HairDryer1");
     auto* hood = Component<StateMachine>(driver, "SalonGarden/HairDryer1/Body");
-    Node* leaf = driver.Find("Draggables/Leaf");
-    Node* duvev = driver.Find("Draggables/Duvev");
+    Node* leaf = Character(driver, "Leaf");
+    Node* duvev = Character(driver, "Duvev");
     if (!dryer || !hood || !leaf || !duvev) {
         return Fail("no hair dryer, Leaf or Duvev");
     }
     glm::vec2 at = WorldOf(*dryer);
     Look(driver, at + glm::vec2(-0.5f, -1.5f));
     for (Node* who : {leaf, duvev}) {
+        BringNear(driver, *who, at);
+        Look(driver, at + glm::vec2(-0.5f, -1.5f));
         // A long way is carried in two, so that the camera need not follow.
         glm::vec2 halfway = (WorldOf(*who) + at) * 0.5f;
         Look(driver, halfway);
@@ -315,12 +393,24 @@ void RoundTheRim(Driver& driver, glm::vec2 hub, float from, float to, float seco
 bool PlayWheel(Driver& driver) {
     auto* wheel = Component<Map::TurningWheel>(driver, "Fairground/BigWheel/Ring");
     auto* stand = Component<StateMachine>(driver, "Fairground/BigWheel/Frame");
-    Node* redorad = driver.Find("Draggables/ReDorad");
+    Node* redorad = Character(driver, "ReDorad");
     if (!wheel || !stand || !redorad) {
         return Fail("no big wheel, or no ReDorad by it");
     }
     glm::vec2 hub = WorldOf(wheel->GetNode());
     Look(driver, hub + glm::vec2(2.5f, -1));
+    // Whoever was left riding the wheel is helped out first, and a spin left running runs down.
+    constexpr float wheelReach = 2.4f;  // world units from the hub
+    int helpedOut = 0;
+    for (Map::MovableObject* rider : SceneManager::Get().Active()->FindObjectsOfType<Map::MovableObject>()) {
+        if (glm::length(WorldOf(rider->GetNode()) - hub) < wheelReach) {
+            Carry(driver, rider->GetNode(),
+                  hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++), -3));
+        }
+    }
+    if (!driver.WaitUntil([&] { return wheel->TouchingObjects() == 0 && wheel->MotorSpeed() == 0; }, 8)) {
+        return Fail("the big wheel could not be emptied and still");
+    }
     // A flick sets it spinning, and it runs down by itself.
     std::size_t mark = driver.SoundsHeard().size();
     RoundTheRim(driver, hub, -30, 30, 0.2f, true);
@@ -355,7 +445,10 @@ bool PlayWheel(Driver& driver) {
     before = wheel->GetNode().WorldAngle();
     RoundTheRim(driver, hub, 30, 38, 0.9f, false);
     if (wheel->TouchingObjects() != 0 || std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
-        return Fail("the big wheel did not turn again once ReDorad got out");
+        return Fail(
+            fmt::format("the big wheel did not turn again once ReDorad got out ({} touching it, {} "
+                        "degrees turned)",
+                        wheel->TouchingObjects(), wheel->GetNode().WorldAngle() - before));
     }
     return true;
 }
@@ -520,6 +613,9 @@ bool Play(Driver& driver) {
         return Fail("start the town with --scene Map");
     }
     driver.Wait(1.5);
+    if (!ShopFingers::ReadyTheTown(driver, "TownLife")) {
+        return false;
+    }
     if (!PlayFountains(driver) || !PlayGarden(driver) || !PlayFlags(driver) || !PlayBeach(driver) ||
         !PlaySalon(driver) || !PlayWheel(driver) || !PlayRacer(driver) || !PlayBricks(driver) ||
         !PlayStories(driver)) {
