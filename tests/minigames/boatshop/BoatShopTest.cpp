@@ -27,6 +27,8 @@
 #include "save/DataManager.h"
 #include "town/vehicles/Boat.h"
 
+#include "tests/minigames/ShopSceneTest.h"
+
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
@@ -39,68 +41,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string assets = std::string(TOLVO_BINARY_DIR) + "/assets";
-constexpr float frame = 1.0f / 30;
-
 glm::vec2 CentreOf(const Node& node) {
     auto corners = node.WorldCorners();
     return (corners[0] + corners[2]) / 2.0f;
 }
 
-class BoatShop : public ::testing::Test {
+class BoatShop : public Testing::ShopSceneTest {
 protected:
-    void SetUp() override {
-        Game::RegisterAllTypes();
-        saves = fs::temp_directory_path() / ("tolvo-boatshop-" + std::to_string(::getpid()));
-        fs::remove_all(saves);
-        DataManager::Use(std::make_shared<SaveStore>(StoreFolders::FromRoot(saves)),
-                         [this](const std::string& message) { problems.push_back(message); });
-        SceneBuilder::SetAssetRoot(assets);
-        // The atlases the shop's and the town's scenes name, as the game loads them.
-        for (const char* scene : {"/boatshop/BoatShop.scene.yaml", "/town/Map.scene.yaml"}) {
-            for (auto atlas : YAML::LoadFile(assets + scene)["atlases"]) {
-                Sprites::LoadAtlas(assets, atlas.as<std::string>());
-            }
-        }
-        listener = Log::AddListener([this](LogLevel level, std::string_view text) {
-            if (level != LogLevel::Info) {
-                problems.emplace_back(text);
-            }
-        });
-        SceneManager::Get().Reset();
-        ASSERT_TRUE(SceneManager::Get().RegisterScenes(assets, "scenes.yaml"));
-        Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
-        Frame::animators = {[] { SkeletonPlayer::UpdateAll(); }, [] { StateMachine::UpdateAll(); }};
-        EventSystem::Get().AddRaycaster(&GraphicRaycaster::Get());
-        // Each scene's banks, on the silent driver, as the game loads them.
-        ASSERT_TRUE(sound.Open());
-        sound.MakeMain();
-        SceneManager::Get().beforeBuild = [this](const std::string&, const YAML::Node& header) {
-            for (auto bank : header["sounds"]) {
-                sound.LoadBank(assets + "/" + bank.as<std::string>(), assets);
-            }
-        };
-        Frame::sound = {[this] { sound.Update(); }};
-    }
-    void TearDown() override {
-        EventSystem::Get().ReleaseAll();
-        Run(frame);
-        SceneManager::Get().Reset();
-        Tweens::Clear();
-        Frame::physics.clear();
-        Frame::animators.clear();
-        Frame::sound.clear();
-        SceneManager::Get().beforeBuild = nullptr;
-        sound.Close();
-        Log::RemoveListener(listener);
-        fs::remove_all(saves);
-    }
-    void Run(float seconds) {
-        for (float ran = 0; ran < seconds - frame / 2; ran += frame) {
-            Frame::Run(frame, false, false);
-        }
-    }
-    Node& At(const std::string& path) { return *SceneManager::Get().Active()->Find(path); }
+    BoatShop() : ShopSceneTest("boatshop", {"boatshop/BoatShop.scene.yaml", "town/Map.scene.yaml"}) {}
 
     /// A finger through points, a few frames between each two.
     void Slide(int finger, std::vector<glm::vec2> points) {
@@ -144,11 +92,6 @@ protected:
         glm::vec2 finger = target - glm::vec2(0, part.DragPositionYOffset() + part.RaycastMovementY());
         Slide(1, {from, from + glm::vec2(0, 420), finger});
     }
-
-    SoundSystem sound;
-    fs::path saves;
-    std::vector<std::string> problems;
-    int listener = 0;
 };
 
 // A part of the wanted shape in another look is refused as wrong (Devo is

@@ -22,6 +22,8 @@
 #include "minigames/postoffice/PostOfficeManager.h"
 #include "save/DataManager.h"
 
+#include "tests/minigames/ShopSceneTest.h"
+
 #include <gtest/gtest.h>
 #include <yaml-cpp/yaml.h>
 
@@ -34,8 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string assets = std::string(TOLVO_BINARY_DIR) + "/assets";
-constexpr float frame = 1.0f / 30;
 constexpr float landing = 3;  // seconds for a let-go parcel to come to rest
 
 glm::vec2 CentreOf(const Node& node) {
@@ -43,57 +43,13 @@ glm::vec2 CentreOf(const Node& node) {
     return (corners[0] + corners[2]) / 2.0f;
 }
 
-class PostOfficeScene : public ::testing::Test {
+class PostOfficeScene : public Testing::ShopSceneTest {
 protected:
-    void SetUp() override {
-        Game::RegisterAllTypes();
-        saves = fs::temp_directory_path() / ("tolvo-postoffice-" + std::to_string(::getpid()));
-        fs::remove_all(saves);
-        DataManager::Use(std::make_shared<SaveStore>(StoreFolders::FromRoot(saves)),
-                         [this](const std::string& message) { problems.push_back(message); });
-        SceneBuilder::SetAssetRoot(assets);
-        for (auto atlas : YAML::LoadFile(assets + "/postoffice/PostOffice.scene.yaml")["atlases"]) {
-            Sprites::LoadAtlas(assets, atlas.as<std::string>());
-        }
-        listener = Log::AddListener([this](LogLevel level, std::string_view text) {
-            if (level != LogLevel::Info) {
-                problems.emplace_back(text);
-            }
-        });
-        SceneManager::Get().Reset();
-        ASSERT_TRUE(SceneManager::Get().RegisterScenes(assets, "scenes.yaml"));
-        Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
-        Frame::animators = {[] { SkeletonPlayer::UpdateAll(); }, [] { StateMachine::UpdateAll(); }};
-        EventSystem::Get().AddRaycaster(&GraphicRaycaster::Get());
-        ASSERT_TRUE(sound.Open());
-        sound.MakeMain();
-        SceneManager::Get().beforeBuild = [this](const std::string&, const YAML::Node& header) {
-            for (auto bank : header["sounds"]) {
-                sound.LoadBank(assets + "/" + bank.as<std::string>(), assets);
-            }
-        };
-        Frame::sound = {[this] { sound.Update(); }};
-    }
+    PostOfficeScene() : ShopSceneTest("postoffice", {"postoffice/PostOffice.scene.yaml"}) {}
     void TearDown() override {
-        EventSystem::Get().ReleaseAll();
-        Run(frame);
-        SceneManager::Get().Reset();
-        Tweens::Clear();
-        Frame::physics.clear();
-        Frame::animators.clear();
-        Frame::sound.clear();
-        SceneManager::Get().beforeBuild = nullptr;
-        sound.Close();
-        Log::RemoveListener(listener);
-        fs::remove_all(saves);
+        ShopSceneTest::TearDown();
         EXPECT_TRUE(problems.empty()) << (problems.empty() ? "" : problems.front());
     }
-    void Run(float seconds) {
-        for (float ran = 0; ran < seconds - frame / 2; ran += frame) {
-            Frame::Run(frame, false, false);
-        }
-    }
-    Node& At(const std::string& path) { return *SceneManager::Get().Active()->Find(path); }
     PostOfficeManager& Manager() { return *PostOfficeManager::Instance(); }
     /// A finger from one point to another in a few steps, and up.
     void Slide(glm::vec2 from, glm::vec2 to) {
@@ -113,11 +69,6 @@ protected:
         }
         return parcels;
     }
-
-    fs::path saves;
-    SoundSystem sound;
-    int listener = 0;
-    std::vector<std::string> problems;
 };
 
 TEST_F(PostOfficeScene, AParcelLetGoAtTheScreensEdgesFallsBackWithinReachAndIsPostedAfterwards) {
