@@ -48,9 +48,8 @@ void ReredIro::Arrived() {
 }
 
 void ReredIro::IdlingAnimation() {
-    if (!isIdling) {
-        SoundSystem::Main().Play(DazevIdling);
-    }
+    // Each idle peeps, also one that follows another; stopping the idle silences every peep at once.
+    SoundSystem::Main().Play(DazevIdling);
     isIdling = true;
     MascotAnimator::IdlingAnimation();
 }
