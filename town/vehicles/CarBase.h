@@ -55,8 +55,13 @@ protected:
     void OnDragging(Engine::PointerEventData& eventData) override;
     void OnDragEnded(Engine::PointerEventData& eventData) override;
     virtual void SetOrientation(bool isHorizontal);
-    /// Whether a character stands on the road just ahead towards a point.
+    /// Whether a character stands on the road just ahead towards a point,
+    /// or another car's bumper is there.
     bool IsBlockedAhead(glm::vec2 toward) const;
+    /// Whether another car's bumper lies just beyond this one's, the way it goes.
+    bool IsBumperAhead(glm::vec2 way) const;
+    /// The bumper of the view shown now, if it has one.
+    Engine::Collider* ShownBumper() const;
     virtual glm::vec2 LoadPosition();
     virtual void SavePosition();
     /// Moves along straight tweens through points, then calls back.
@@ -86,7 +91,9 @@ protected:
     bool isFueling = false;
 };
 
-/// An inert part of a car that other things bump into.
+/// The outline of a car's shown view that other cars stop at, as at a
+/// character on the road; it does nothing itself when met. Each view has its
+/// own, shown with it, and a car being washed or filled has none.
 class CarBumper : public Engine::Component {
 public:
     static void Describe(Engine::Type<CarBumper>&) {}
