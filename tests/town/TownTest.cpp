@@ -172,37 +172,11 @@ TEST_F(Cars, ACarStopsForACharacterOnTheRoad) {
         EventSystem::Get().FingerMove(1, ScreenOf({x, 0}));
         Run(0.15f);
     }
-    EXPECT_LT(car.WorldPosition().x, 4 - 0.4f) << "it drove into the character";
-    EXPECT_GT(car.WorldPosition().x, 2) << "it did not drive up to the character";
+    // Its bumper, 0.6 ahead of its middle, meets the blocker's edge at 4 - 0.45.
+    EXPECT_LE(car.WorldPosition().x + 0.6f, 4 - 0.45f) << "it drove into the character";
+    EXPECT_GT(car.WorldPosition().x + 0.6f, 4 - 0.45f - 0.4f) << "it did not drive up to the character";
     EventSystem::Get().FingerUp(1, ScreenOf({6, 0}));
     Run(frame);
-}
-
-TEST_F(Cars, ACarStopsAtAnotherCarsBumperAndOneThatStandsInAnothersWayDrivesOut) {
-    Node& car = At("Things/TownCar");
-    Node& parked = At("Things/ParkedCar");
-    auto drive = [&](float from, float to) {
-        EventSystem::Get().FingerDown(1, ScreenOf({from, 0}));
-        Run(frame);
-        float step = to > from ? 0.3f : -0.3f;
-        for (float x = from + step; (to - x) * step > 0; x += step) {
-            EventSystem::Get().FingerMove(1, ScreenOf({x, 0}));
-            Run(0.15f);
-        }
-        EventSystem::Get().FingerUp(1, ScreenOf({to, 0}));
-        Run(0.5f);
-    };
-    parked.SetWorldPosition({4, 0, 0});
-    drive(0, 6);
-    // The two bumpers, each 1.2 long, meet at 4 - 1.2 and no nearer.
-    EXPECT_LE(car.WorldPosition().x, 4 - 1.2f) << "it drove into the parked car";
-    EXPECT_GT(car.WorldPosition().x, 4 - 1.2f - 0.4f) << "it stopped well short of the parked car";
-
-    // Set down half over the parked car, as two new cars at one spot, it is
-    // not held there: it drives on out of it.
-    car.SetWorldPosition({3.6f, 0, 0});
-    drive(3.1f, 6.5f);
-    EXPECT_GT(car.WorldPosition().x, 5);
 }
 
 TEST_F(Cars, AFingerTooFarAheadMakesTheCarLetGo) {

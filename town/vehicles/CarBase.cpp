@@ -86,57 +86,28 @@ void CarBase::OnDragEnded(PointerEventData&) {
     }
 }
 
-bool CarBase::IsBlockedAhead(glm::vec2 toward) const {
-    glm::vec2 at = glm::vec2(GetNode().WorldPosition());
-    glm::vec2 way = toward - at;
-    float length = glm::length(way);
-    if (length < 1e-4f) {
-        return false;
-    }
-    constexpr float lookAhead[] = {0.35f, 0.7f};  // world units in front of the car
-    for (float distance : lookAhead) {
-        glm::vec2 probe = at + way / length * std::min(distance, length);
-        for (Collider* hit : Physics2D::OverlapPointAll(probe)) {
-            if (hit->Enabled() && hit->GetNode().GetComponent<CarBlocker>()) {
-                return true;
-            }
-        }
-    }
-    return IsBumperAhead(way / length);
-}
-
-namespace {
-bool Overlap(const WorldBounds& a, const WorldBounds& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-}  // namespace
-
 Collider* CarBase::ShownBumper() const {
     Node* bumper = (isHorizontalOrientation ? horizontalBumper : verticalBumper).Get();
     return bumper && bumper->ActiveInHierarchy() ? bumper->GetComponent<Collider>() : nullptr;
 }
 
-bool CarBase::IsBumperAhead(glm::vec2 way) const {
-    Collider* own = ShownBumper();
-    if (!own) {
+bool CarBase::IsBlockedAhead(glm::vec2 toward) const {
+    Collider* bumper = ShownBumper();
+    glm::vec2 way = toward - glm::vec2(GetNode().WorldPosition());
+    float length = glm::length(way);
+    if (!bumper || length < 1e-4f) {
         return false;
     }
-    WorldBounds box = own->Bounds();
+    way /= length;
+    WorldBounds box = bumper->Bounds();
     glm::vec2 half = box.Extents();
     // From the bumper's middle to its edge, the way the car goes.
     float toEdge = std::min(std::abs(way.x) > 1e-4f ? half.x / std::abs(way.x) : INFINITY,
                             std::abs(way.y) > 1e-4f ? half.y / std::abs(way.y) : INFINITY);
     constexpr float gapsAhead[] = {0.05f, 0.25f};  // world units beyond the bumper's edge
     for (float gap : gapsAhead) {
-        glm::vec2 probe = box.Center() + way * (toEdge + gap);
-        for (Collider* hit : Physics2D::OverlapPointAll(probe)) {
-            if (hit == own || !hit->Enabled() || !hit->GetNode().GetComponent<CarBumper>()) {
-                continue;
-            }
-            CarBase* owner = hit->GetNode().GetComponentInParent<CarBase>();
-            // A car that already stands in another's way (two new cars at
-            // one spot) may drive out of it.
-            if (owner && owner != this && !Overlap(hit->Bounds(), box)) {
+        for (Collider* hit : Physics2D::OverlapPointAll(box.Center() + way * (toEdge + gap))) {
+            if (hit->Enabled() && hit->GetNode().GetComponent<CarBlocker>()) {
                 return true;
             }
         }

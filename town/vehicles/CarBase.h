@@ -55,11 +55,10 @@ protected:
     void OnDragging(Engine::PointerEventData& eventData) override;
     void OnDragEnded(Engine::PointerEventData& eventData) override;
     virtual void SetOrientation(bool isHorizontal);
-    /// Whether a character stands on the road just ahead towards a point,
-    /// or another car's bumper is there.
+    /// Whether a character stands on the road just beyond the car's bumper,
+    /// the way towards a point; a car without a bumper shown (one being
+    /// washed or filled) meets nothing.
     bool IsBlockedAhead(glm::vec2 toward) const;
-    /// Whether another car's bumper lies just beyond this one's, the way it goes.
-    bool IsBumperAhead(glm::vec2 way) const;
     /// The bumper of the view shown now, if it has one.
     Engine::Collider* ShownBumper() const;
     virtual glm::vec2 LoadPosition();
@@ -91,9 +90,9 @@ protected:
     bool isFueling = false;
 };
 
-/// The outline of a car's shown view that other cars stop at, as at a
-/// character on the road; it does nothing itself when met. Each view has its
-/// own, shown with it, and a car being washed or filled has none.
+/// The front and back of a car's view, which meet a character's blocker on
+/// the road: the car then stops. It does nothing itself when met. Each view
+/// has its own, shown with it, and a car being washed or filled has none.
 class CarBumper : public Engine::Component {
 public:
     static void Describe(Engine::Type<CarBumper>&) {}
