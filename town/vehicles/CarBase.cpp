@@ -93,20 +93,21 @@ Collider* CarBase::ShownBumper() const {
 
 bool CarBase::IsBlockedAhead(glm::vec2 toward) const {
     Collider* bumper = ShownBumper();
-    glm::vec2 way = toward - glm::vec2(GetNode().WorldPosition());
+    glm::vec2 at = glm::vec2(GetNode().WorldPosition());
+    glm::vec2 way = toward - at;
     float length = glm::length(way);
     if (!bumper || length < 1e-4f) {
         return false;
     }
     way /= length;
-    WorldBounds box = bumper->Bounds();
-    glm::vec2 half = box.Extents();
-    // From the bumper's middle to its edge, the way the car goes.
+    // A car meets things on the road where its wheels are: from that point,
+    // as far as its bumper reaches the way it goes, and a little beyond.
+    glm::vec2 half = bumper->Bounds().Extents();
     float toEdge = std::min(std::abs(way.x) > 1e-4f ? half.x / std::abs(way.x) : INFINITY,
                             std::abs(way.y) > 1e-4f ? half.y / std::abs(way.y) : INFINITY);
     constexpr float gapsAhead[] = {0.05f, 0.25f};  // world units beyond the bumper's edge
     for (float gap : gapsAhead) {
-        for (Collider* hit : Physics2D::OverlapPointAll(box.Center() + way * (toEdge + gap))) {
+        for (Collider* hit : Physics2D::OverlapPointAll(at + way * (toEdge + gap))) {
             if (hit->Enabled() && hit->GetNode().GetComponent<CarBlocker>()) {
                 return true;
             }
