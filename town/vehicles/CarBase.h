@@ -90,9 +90,9 @@ protected:
     bool isFueling = false;
 };
 
-/// The front and back of a car's view, which meet a character's blocker on
-/// the road: the car then stops. It does nothing itself when met. Each view
-/// has its own, shown with it, and a car being washed or filled has none.
+/// The reach of a car's view: a character's blocker on the road within it,
+/// the way the car goes, stops the car. It does nothing itself when met. Each
+/// view has its own, shown with it, and a car being washed or filled has none.
 class CarBumper : public Engine::Component {
 public:
     static void Describe(Engine::Type<CarBumper>&) {}
