@@ -229,23 +229,35 @@ std::optional<std::size_t> SoundDecoder::OggVorbisFrames(const std::filesystem::
         return std::nullopt;
     }
     const std::uint32_t fileRate = LittleEndian32(&head[packet + 12]);
-    in.seekg(0, std::ios::end);
-    const auto size = static_cast<std::size_t>(in.tellg());
-    const std::size_t tailBytes = std::min(size, largestPage + pageHeaderBytes);
-    std::vector<unsigned char> tail(tailBytes);
-    in.seekg(static_cast<std::streamoff>(size - tailBytes));
-    if (fileRate == 0 || rate <= 0 || !in.read(reinterpret_cast<char*>(tail.data()), tail.size())) {
+    if (fileRate == 0 || rate <= 0) {
         return std::nullopt;
     }
-    const std::size_t lastStart = tail.size() >= pageHeaderBytes ? tail.size() - pageHeaderBytes + 1 : 0;
-    for (std::size_t at = lastStart; at-- > 0;) {
-        if (std::memcmp(&tail[at], "OggS", 4) != 0 || tail[at + 4] != 0) {
-            continue;
+    in.seekg(0, std::ios::end);
+    const auto size = static_cast<std::size_t>(in.tellg());
+    // The last page is mostly short: a small window at the end is read first, the largest page's
+    // only when that holds no page start.
+    constexpr std::size_t firstWindow = 8192;
+    for (std::size_t window : {firstWindow, largestPage + pageHeaderBytes}) {
+        const std::size_t tailBytes = std::min(size, window);
+        std::vector<unsigned char> tail(tailBytes);
+        in.clear();
+        in.seekg(static_cast<std::streamoff>(size - tailBytes));
+        if (!in.read(reinterpret_cast<char*>(tail.data()), static_cast<std::streamsize>(tail.size()))) {
+            return std::nullopt;
         }
-        const std::int64_t granule = LittleEndian64(&tail[at + 6]);
-        if (granule >= 0) {
-            return static_cast<std::size_t>(
-                std::llround(static_cast<double>(granule) * rate / static_cast<double>(fileRate)));
+        const std::size_t lastStart = tail.size() >= pageHeaderBytes ? tail.size() - pageHeaderBytes + 1 : 0;
+        for (std::size_t at = lastStart; at-- > 0;) {
+            if (std::memcmp(&tail[at], "OggS", 4) != 0 || tail[at + 4] != 0) {
+                continue;
+            }
+            const std::int64_t granule = LittleEndian64(&tail[at + 6]);
+            if (granule >= 0) {
+                return static_cast<std::size_t>(
+                    std::llround(static_cast<double>(granule) * rate / static_cast<double>(fileRate)));
+            }
+        }
+        if (tailBytes == size) {
+            break;
         }
     }
     return std::nullopt;
