@@ -12,6 +12,7 @@
 #include <deque>
 #include <fstream>
 #include <limits>
+#include <string_view>
 #include <thread>
 
 namespace Tolvo::Engine {
@@ -215,20 +216,28 @@ std::vector<std::int16_t> SoundDecoder::ToDeviceFormat(std::span<const std::int1
 std::optional<std::size_t> SoundDecoder::OggVorbisFrames(const std::filesystem::path& file, int rate) {
     // The first page holds the identification header with the sample rate; the last page that ends a
     // packet gives, as its granule position, the number of sample frames in the stream.
+    // Byte offsets in an Ogg page's header and in Vorbis's identification packet.
     constexpr std::size_t pageHeaderBytes = 27;
+    constexpr std::size_t versionAt = 4;
+    constexpr std::size_t granuleAt = 6;
+    constexpr std::size_t segmentCountAt = 26;
+    constexpr std::size_t mostSegments = 255;
     constexpr std::size_t identificationBytes = 16;
+    constexpr std::size_t rateAt = 12;
     constexpr std::size_t largestPage = 65307;
+    constexpr std::string_view capture = "OggS";
+    constexpr std::string_view codec = "\x01vorbis";
     std::ifstream in(file, std::ios::binary);
-    std::vector<unsigned char> head(pageHeaderBytes + 255 + identificationBytes);
+    std::vector<unsigned char> head(pageHeaderBytes + mostSegments + identificationBytes);
     if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size())) ||
-        std::memcmp(head.data(), "OggS", 4) != 0) {
+        std::memcmp(head.data(), capture.data(), capture.size()) != 0) {
         return std::nullopt;
     }
-    const std::size_t packet = pageHeaderBytes + head[26];
-    if (head[packet] != 1 || std::memcmp(&head[packet + 1], "vorbis", 6) != 0) {
+    const std::size_t packet = pageHeaderBytes + head[segmentCountAt];
+    if (std::memcmp(&head[packet], codec.data(), codec.size()) != 0) {
         return std::nullopt;
     }
-    const std::uint32_t fileRate = LittleEndian32(&head[packet + 12]);
+    const std::uint32_t fileRate = LittleEndian32(&head[packet + rateAt]);
     if (fileRate == 0 || rate <= 0) {
         return std::nullopt;
     }
@@ -247,10 +256,10 @@ std::optional<std::size_t> SoundDecoder::OggVorbisFrames(const std::filesystem::
         }
         const std::size_t lastStart = tail.size() >= pageHeaderBytes ? tail.size() - pageHeaderBytes + 1 : 0;
         for (std::size_t at = lastStart; at-- > 0;) {
-            if (std::memcmp(&tail[at], "OggS", 4) != 0 || tail[at + 4] != 0) {
+            if (std::memcmp(&tail[at], capture.data(), capture.size()) != 0 || tail[at + versionAt] != 0) {
                 continue;
             }
-            const std::int64_t granule = LittleEndian64(&tail[at + 6]);
+            const std::int64_t granule = LittleEndian64(&tail[at + granuleAt]);
             if (granule >= 0) {
                 return static_cast<std::size_t>(
                     std::llround(static_cast<double>(granule) * rate / static_cast<double>(fileRate)));
