@@ -32,6 +32,8 @@
 #include <cstdlib>
 #include <set>
 
+#include <malloc.h>
+
 namespace Tolvo {
 
 using namespace Engine;
@@ -43,7 +45,7 @@ Game::~Game() {
     Frame::physics.clear();
     Frame::animators.clear();
     Frame::sound.clear();
-    Frame::afterDraw.clear();
+    Frame::afterShown.clear();
     Sprites::Clear();
 }
 
@@ -166,6 +168,9 @@ bool Game::Start(std::string& problem) {
     scenes.beforeBuild = [this](const std::string& file, const YAML::Node& header) {
         LoadSceneAssets(file, header);
     };
+    // What the scene that went had made is given back to the system before the next one is built,
+    // so that the heap does not keep the high mark of the fullest scene for the rest of the run.
+    scenes.afterUnload = [] { malloc_trim(0); };
 
     Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
     Frame::animators = {[] { SkeletonPlayer::UpdateAll(); }, [] { StateMachine::UpdateAll(); },
@@ -174,15 +179,15 @@ bool Game::Start(std::string& problem) {
     // The first text of each script is slow to lay out: warm them one a
     // frame once the first frame is on screen.
     // A sharper page that a drawing asked for is read one a frame; pages nothing drew for a while go.
-    Frame::afterDraw = {[warming = true]() mutable {
-                            if (warming) {
-                                warming = TextLabel::Renderer().WarmStep();
-                            }
-                        },
-                        [] {
-                            Sprites::LoadWaitingPage();
-                            Sprites::EndDrawnFrame();
-                        }};
+    Frame::afterShown = {[warming = true]() mutable {
+                             if (warming) {
+                                 warming = TextLabel::Renderer().WarmStep();
+                             }
+                         },
+                         [] {
+                             Sprites::LoadWaitingPage();
+                             Sprites::EndDrawnFrame();
+                         }};
 
     std::string first = options.firstScene.empty() ? std::string("Logo") : options.firstScene;
     if (!scenes.LoadNow(first)) {

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundDecoder.h"
 #include "engine/core/Log.h"
 
 #include <SDL2/SDL.h>
@@ -117,6 +118,7 @@ void AudioDevice::Close() {
     if (!isOpen) {
         return;
     }
+    SoundDecoder::Stop();
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     Mix_Quit();

@@ -1,16 +1,16 @@
 #include "engine/audio/SoundClip.h"
 
+#include "engine/core/Log.h"
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
 #include <cmath>
-#include <limits>
 
 namespace Tolvo::Engine {
 namespace {
 
 constexpr float unchangedPitch = 1e-4f;  // closer to 1 than this plays the clip itself
-constexpr int maxSourceChannels = 8;
 
 }  // namespace
 
@@ -18,14 +18,41 @@ void SoundClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-SoundClip::SoundClip(std::vector<std::int16_t> pcm) : samples(std::move(pcm)) {
-    auto* bytes = reinterpret_cast<Uint8*>(samples.data());
-    auto length = static_cast<Uint32>(samples.size() * sizeof(std::int16_t));
-    // Refuses (and leaves the clip silent) when no device is open.
-    chunk.reset(Mix_QuickLoad_RAW(bytes, length));
-}
+SoundClip::SoundClip(std::vector<std::int16_t> pcm)
+    : frames(pcm.size() / channelCount), samples(std::move(pcm)) {}
+
+SoundClip::SoundClip(std::size_t frames, std::shared_ptr<SoundDecoder::Job> decoding, std::string shownName)
+    : frames(frames), shownName(std::move(shownName)), decoding(std::move(decoding)) {}
 
 SoundClip::~SoundClip() = default;
+
+const std::vector<std::int16_t>& SoundClip::Samples() const {
+    if (decoding) {
+        std::string error;
+        samples = decoding->Take(error);
+        decoding.reset();
+        if (samples.empty()) {
+            Log::Error("cannot decode sound {}: {}", shownName, error);
+        } else {
+            // The length read from the file is the one the game waits for; the decoder may differ from
+            // it by a few frames at the end.
+            samples.resize(frames * channelCount);
+        }
+    }
+    return samples;
+}
+
+Mix_Chunk* SoundClip::Chunk() const {
+    if (!chunk) {
+        const std::vector<std::int16_t>& pcm = Samples();
+        if (!pcm.empty()) {
+            // Refuses (and leaves the clip silent) when no device is open.
+            chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
+                                          static_cast<Uint32>(samples.size() * sizeof(std::int16_t))));
+        }
+    }
+    return chunk.get();
+}
 
 std::shared_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, std::string& error) {
     std::error_code ignored;
@@ -33,17 +60,21 @@ std::shared_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, st
         error = "no such file";
         return nullptr;
     }
-    Mix_Chunk* decoded = Mix_LoadWAV(file.string().c_str());
-    if (decoded == nullptr) {
-        error = Mix_GetError();
+    if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
+        error = "no sound device is open";
         return nullptr;
     }
-    const auto* begin = reinterpret_cast<const std::int16_t*>(decoded->abuf);
-    std::vector<std::int16_t> pcm(begin, begin + decoded->alen / sizeof(std::int16_t));
-    Mix_FreeChunk(decoded);
+    if (std::optional<std::size_t> length = SoundDecoder::OggVorbisFrames(file, sampleRate)) {
+        if (*length == 0) {
+            error = "it holds no sound";
+            return nullptr;
+        }
+        return std::shared_ptr<SoundClip>(new SoundClip(*length, SoundDecoder::Start(file), file.string()));
+    }
+    std::vector<std::int16_t> pcm = SoundDecoder::DecodeNow(file, error);
     pcm.resize(pcm.size() - pcm.size() % channelCount);
     if (pcm.empty()) {
-        error = "it holds no sound";
+        error = error.empty() ? "it holds no sound" : error;
         return nullptr;
     }
     return std::shared_ptr<SoundClip>(new SoundClip(std::move(pcm)));
@@ -51,45 +82,14 @@ std::shared_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, st
 
 std::shared_ptr<SoundClip> SoundClip::FromPcm(std::span<const std::int16_t> source, int rate, int channels,
                                               std::string& error) {
-    constexpr auto maxBytes = static_cast<std::size_t>(std::numeric_limits<int>::max());
-    if (channels < 1 || channels > maxSourceChannels || rate <= 0 || source.empty() ||
-        source.size() % channels != 0 || source.size() * sizeof(std::int16_t) > maxBytes) {
-        error = "the samples, rate or channel count make no sound";
-        return nullptr;
-    }
-    // SDL_AudioCVT rather than SDL_AudioStream, whose resampler drops the
-    // last thousand or so frames of a sound.
-    SDL_AudioCVT conversion;
-    if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
-                          channelCount, sampleRate) < 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    auto bytes = static_cast<int>(source.size_bytes());
-    if (static_cast<std::size_t>(bytes) * conversion.len_mult > maxBytes) {
-        error = "the sound is too long";
-        return nullptr;
-    }
-    std::vector<std::int16_t> pcm((static_cast<std::size_t>(bytes) * conversion.len_mult + 1) /
-                                  sizeof(std::int16_t));
-    std::copy(source.begin(), source.end(), pcm.begin());
-    conversion.buf = reinterpret_cast<Uint8*>(pcm.data());
-    conversion.len = bytes;
-    if (SDL_ConvertAudio(&conversion) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    pcm.resize(static_cast<std::size_t>(conversion.len_cvt) / sizeof(std::int16_t));
-    pcm.resize(pcm.size() - pcm.size() % channelCount);
+    std::vector<std::int16_t> pcm = SoundDecoder::ToDeviceFormat(source, rate, channels, error);
     if (pcm.empty()) {
-        error = "the samples make no sound";
         return nullptr;
     }
     return std::shared_ptr<SoundClip>(new SoundClip(std::move(pcm)));
 }
 
 double SoundClip::Seconds() const {
-    std::size_t frames = samples.size() / channelCount;
     return static_cast<double>(frames) / sampleRate;
 }
 
@@ -98,7 +98,10 @@ std::shared_ptr<const SoundClip> SoundClip::AtPitch(float pitch) const {
         return shared_from_this();
     }
     double speed = pitch;
-    std::size_t frames = samples.size() / channelCount;
+    const std::vector<std::int16_t>& samples = Samples();
+    if (samples.empty()) {
+        return shared_from_this();
+    }
     auto outFrames = static_cast<std::size_t>(std::max(1.0, std::round(static_cast<double>(frames) / speed)));
     std::vector<std::int16_t> pcm(outFrames * channelCount);
     for (std::size_t frame = 0; frame < outFrames; ++frame) {

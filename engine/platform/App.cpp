@@ -14,9 +14,21 @@
 #include <filesystem>
 #include <map>
 
-namespace Tolvo::Engine {
+#include <malloc.h>
 
-App::App(AppOptions options) : options(std::move(options)) {}
+namespace Tolvo::Engine {
+namespace {
+
+/// Blocks from this size up (a page of pictures, a song, a frame of video) are mapped on their own and
+/// given back to the system when freed. Otherwise the allocator's threshold grows with the first large
+/// block freed, later ones go on the heap, and what one scene read stays held beside the next scene's.
+constexpr int ownMappingBytes = 256 * 1024;
+
+}  // namespace
+
+App::App(AppOptions options) : options(std::move(options)) {
+    mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
+}
 
 App::~App() {
     renderer.reset();

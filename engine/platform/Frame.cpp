@@ -71,6 +71,9 @@ void Frame::Draw(bool present) {
         hook();
     }
     renderer->EndFrame(present);
+    for (auto& hook : afterShown) {
+        hook();
+    }
 }
 
 }  // namespace Tolvo::Engine

@@ -26,6 +26,9 @@ public:
     static inline std::vector<std::function<void()>> sound;         // after the frame's steps
     static inline std::vector<std::function<void()>> beforeDraw;    // after everything moved
     static inline std::vector<std::function<void()>> afterDraw;     // overlays
+    /// Work that can wait until the frame is on screen (reading, warming), so that it never holds a
+    /// picture back, the first one least of all.
+    static inline std::vector<std::function<void()>> afterShown;
 
 private:
     static inline float physicsTime = 0;

@@ -20,6 +20,13 @@ namespace {
 
 std::string assetRoot = "assets";
 std::map<std::string, std::shared_ptr<Template>> templateCache;
+/// Scene files as read, with the time they were written then: the town is entered again from every
+/// shop, and reading its file is a good part of loading it.
+struct ReadSceneFile {
+    std::filesystem::file_time_type written;
+    YAML::Node document;
+};
+std::map<std::string, ReadSceneFile> sceneFileCache;
 
 const std::vector<std::string> nodeKeys = {
     "name",   "template",  "with",      "active", "at",   "z",    "rotation", "scale",
@@ -400,6 +407,7 @@ YAML::Node ParseFile(const std::string& path, LoadContext* context, const YAML::
 void SceneBuilder::SetAssetRoot(std::string root) {
     assetRoot = std::move(root);
     templateCache.clear();
+    sceneFileCache.clear();
 }
 
 const std::string& SceneBuilder::AssetRoot() {
@@ -408,6 +416,7 @@ const std::string& SceneBuilder::AssetRoot() {
 
 void SceneBuilder::ClearCache() {
     templateCache.clear();
+    sceneFileCache.clear();
 }
 
 std::shared_ptr<Template> SceneBuilder::LoadTemplate(const std::string& name, LoadContext* context,
@@ -433,16 +442,29 @@ std::shared_ptr<Template> SceneBuilder::LoadTemplate(const std::string& name, Lo
     return templ;
 }
 
-YAML::Node SceneBuilder::SceneHeader(const std::string& file) {
-    return ParseFile(file, nullptr, {});
+YAML::Node SceneBuilder::ReadSceneFile(const std::string& file) {
+    std::error_code error;
+    auto written = std::filesystem::last_write_time(file, error);
+    if (auto it = sceneFileCache.find(file);
+        it != sceneFileCache.end() && !error && it->second.written == written) {
+        return it->second.document;
+    }
+    YAML::Node document = ParseFile(file, nullptr, {});
+    if (document && !error) {
+        sceneFileCache[file] = {written, document};
+    }
+    return document;
 }
 
 int SceneBuilder::LoadScene(Scene& scene, const std::string& file) {
-    YAML::Node root = ParseFile(file, nullptr, {});
-    if (!root) {
+    return LoadScene(scene, file, ParseFile(file, nullptr, {}));
+}
+
+int SceneBuilder::LoadScene(Scene& scene, const std::string& file, const YAML::Node& document) {
+    if (!document) {
         return 1;
     }
-    return BuildNodes(scene, root["nodes"], file, nullptr);
+    return BuildNodes(scene, document["nodes"], file, nullptr);
 }
 
 int SceneBuilder::BuildNodes(Scene& scene, const YAML::Node& list, const std::string& file, Node* parent) {

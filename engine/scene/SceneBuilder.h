@@ -63,6 +63,8 @@ public:
 
     /// Fills a scene from a file. Returns the number of errors reported.
     static int LoadScene(Scene& scene, const std::string& file);
+    /// Fills a scene from a scene file read already (ReadSceneFile).
+    static int LoadScene(Scene& scene, const std::string& file, const YAML::Node& document);
     /// Builds the nodes of a YAML list under a parent (used by tests too).
     static int BuildNodes(Scene& scene, const YAML::Node& list, const std::string& file, Node* parent);
     /// Makes a copy of a template under a parent; it wakes at once when the
@@ -75,9 +77,10 @@ public:
     /// Loads a template by name ("kit/exit-door"), cached.
     static std::shared_ptr<Template> LoadTemplate(const std::string& name, LoadContext* context,
                                                   const YAML::Node& at);
-    /// The top-level keys of a scene file other than its nodes, for the
-    /// engine's own use (atlases, sound banks, settings).
-    static YAML::Node SceneHeader(const std::string& file);
+    /// A scene file as read, once for both uses and once a run (ClearCache reads it anew): its
+    /// top-level keys other than its nodes are for the engine's own use (atlases, sound banks,
+    /// settings), its nodes for LoadScene. Null when it cannot be read (logged).
+    static YAML::Node ReadSceneFile(const std::string& file);
     static void ClearCache();
 };
 

@@ -105,15 +105,15 @@ bool SceneManager::LoadNow(const std::string& name) {
     if (afterUnload) {
         afterUnload();
     }
-    YAML::Node header = SceneBuilder::SceneHeader(file);
-    if (!header) {
+    YAML::Node document = SceneBuilder::ReadSceneFile(file);
+    if (!document) {
         return false;
     }
     if (beforeBuild) {
-        beforeBuild(file, header);
+        beforeBuild(file, document);
     }
     active = std::make_unique<Scene>(name);
-    SceneBuilder::LoadScene(*active, file);
+    SceneBuilder::LoadScene(*active, file, document);
     active->Wake();
     std::erase_if(listeners, [](const Listener& l) { return !l.owner; });
     auto listenersNow = listeners;

@@ -11,6 +11,10 @@ namespace Tolvo::Engine {
 bool VideoPlayback::Prepare(const std::string& clipPath) {
     playing = false;
     position = 0;
+    if (soundDecoding.valid()) {
+        soundDecoding.wait();
+        soundDecoding = {};
+    }
     decoder.reset();
     sound.reset();
     path = clipPath;
@@ -110,15 +114,24 @@ double VideoPlayback::Duration() const {
 const VideoSound& VideoPlayback::Sound() {
     if (!sound) {
         sound.emplace();
-        if (decoder) {
-            try {
+        try {
+            if (soundDecoding.valid()) {
+                sound = soundDecoding.get();
+            } else if (decoder) {
                 sound = decoder->DecodeAudio();
-            } catch (const VideoError& error) {
-                Log::Error(error.what());
             }
+        } catch (const VideoError& error) {
+            Log::Error(error.what());
         }
     }
     return *sound;
+}
+
+void VideoPlayback::DecodeSoundInBackground() {
+    if (sound || soundDecoding.valid() || !decoder) {
+        return;
+    }
+    soundDecoding = std::async(std::launch::async, [source = &*decoder] { return source->DecodeAudio(); });
 }
 
 }  // namespace Tolvo::Engine

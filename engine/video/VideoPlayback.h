@@ -5,6 +5,7 @@
 #include "engine/video/VideoSound.h"
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -56,9 +57,13 @@ public:
     double Duration() const;
     const std::string& Path() const { return path; }
 
-    /// The prepared clip's whole sound track, decoded on the first call (best while the scene loads)
-    /// and kept; empty when the clip has none or it is damaged (which is logged once).
+    /// The prepared clip's whole sound track, decoded on the first call (or waited for when
+    /// DecodeSoundInBackground began it) and kept; empty when the clip has none or it is damaged
+    /// (which is logged once).
     const VideoSound& Sound();
+    /// Begins decoding the sound track on a thread of its own, so that a screen made ready while its
+    /// scene loads does not hold the load for it; Sound() then waits for what is left.
+    void DecodeSoundInBackground();
 
 private:
     /// Decodes the picture at `seconds`; on failure logs it and stops, returning false.
@@ -67,6 +72,9 @@ private:
     std::string path;
     std::optional<VideoDecoder> decoder;
     std::optional<VideoSound> sound;
+    /// The decoding that DecodeSoundInBackground began; it reads the decoder, so it is declared after
+    /// it (and waited for before the decoder goes) and taken by Sound().
+    std::future<VideoSound> soundDecoding;
     EndHandler endHandler;
     double startTime = 0;  // game time of the current pass's start
     double position = 0;   // seconds into the clip

@@ -58,7 +58,7 @@ bool VideoPlayer::Prepare() {
         return false;
     }
     playback.SetLooping(isLooping);
-    playback.Sound();  // decoded now, not when it first plays
+    playback.DecodeSoundInBackground();  // ready by the time it plays, without holding the scene's load
     preparedClip = clip;
     failed = false;
     texture.reset();

@@ -155,45 +155,86 @@ bool BakeSheet(const std::filesystem::path& path, const std::filesystem::path& a
     return ok;
 }
 
+/// A packer for one page group whose pages hold the fewest pixels: pages as wide as the widest
+/// frame would allow up to a full page, the fewest pages first, then the least area. A page is read
+/// and held whole, so a tall picture beside short ones must not make a page mostly empty.
+AtlasPacker PackNarrowest(const std::vector<BakedSprite*>& order, std::size_t scale) {
+    constexpr int widthStep = 64;  // pixels between the page widths tried
+    auto padded = [scale](const BakedSprite* sprite, bool width) {
+        const Image& frame = sprite->rendered.frames[scale];
+        return (width ? frame.Width() : frame.Height()) + 2 * kExtrude;
+    };
+    int widest = 0;
+    for (const BakedSprite* sprite : order) {
+        widest = std::max(widest, padded(sprite, true) + 2 * kGap);
+    }
+    int bestWidth = 0;
+    int bestPages = 0;
+    long long bestArea = 0;
+    for (int width = std::min(kPageSize, (widest + widthStep - 1) / widthStep * widthStep);
+         width <= kPageSize;
+         width = width == kPageSize ? kPageSize + 1 : std::min(kPageSize, width + widthStep)) {
+        AtlasPacker packer(width, kPageSize, kGap);
+        for (const BakedSprite* sprite : order) {
+            packer.Place(padded(sprite, true), padded(sprite, false));
+        }
+        long long area = 0;
+        for (int page = 0; page < packer.PageCount(); ++page) {
+            area += static_cast<long long>(packer.UsedWidth(page)) * packer.UsedHeight(page);
+        }
+        if (bestWidth == 0 || packer.PageCount() < bestPages ||
+            (packer.PageCount() == bestPages && area < bestArea)) {
+            bestWidth = width;
+            bestPages = packer.PageCount();
+            bestArea = area;
+        }
+    }
+    return AtlasPacker(bestWidth, kPageSize, kGap);
+}
+
 /// Packs every sprite's frame of one scale onto pages and writes them; the
 /// page names, or nullopt when a page cannot be written (which is logged).
+/// Each page group gets pages of its own: the shared group's first, then the
+/// others by name.
 std::optional<nlohmann::json> WriteScale(std::size_t scale, std::vector<BakedSprite>& sprites,
                                          const std::string& folder, const std::filesystem::path& directory,
                                          std::set<std::string>& written) {
-    // Tallest first, then widest, then by name: the same sheets give the same pages.
-    std::vector<BakedSprite*> order;
-    order.reserve(sprites.size());
+    std::map<std::string, std::vector<BakedSprite*>> groups;
     for (auto& sprite : sprites) {
-        order.push_back(&sprite);
-    }
-    std::sort(order.begin(), order.end(), [scale](const BakedSprite* a, const BakedSprite* b) {
-        const Image& fa = a->rendered.frames[scale];
-        const Image& fb = b->rendered.frames[scale];
-        if (fa.Height() != fb.Height()) {
-            return fa.Height() > fb.Height();
-        }
-        if (fa.Width() != fb.Width()) {
-            return fa.Width() > fb.Width();
-        }
-        return a->name < b->name;
-    });
-    AtlasPacker packer(kPageSize, kGap);
-    for (BakedSprite* sprite : order) {
-        const Image& frame = sprite->rendered.frames[scale];
-        sprite->places[scale] = packer.Place(frame.Width() + 2 * kExtrude, frame.Height() + 2 * kExtrude);
+        groups[sprite.declared.pageGroup].push_back(&sprite);
     }
     std::vector<Image> pages;
-    pages.reserve(packer.PageCount());
-    for (int page = 0; page < packer.PageCount(); ++page) {
-        pages.emplace_back(packer.UsedWidth(page), packer.UsedHeight(page));
-    }
-    for (BakedSprite* sprite : order) {
-        const PackedPlace& place = sprite->places[scale];
-        Blit(sprite->rendered.frames[scale], pages[place.page], place.x + kExtrude, place.y + kExtrude);
+    for (auto& [group, order] : groups) {
+        // Tallest first, then widest, then by name: the same sheets give the same pages.
+        std::sort(order.begin(), order.end(), [scale](const BakedSprite* a, const BakedSprite* b) {
+            const Image& fa = a->rendered.frames[scale];
+            const Image& fb = b->rendered.frames[scale];
+            if (fa.Height() != fb.Height()) {
+                return fa.Height() > fb.Height();
+            }
+            if (fa.Width() != fb.Width()) {
+                return fa.Width() > fb.Width();
+            }
+            return a->name < b->name;
+        });
+        const int firstPage = static_cast<int>(pages.size());
+        AtlasPacker packer = PackNarrowest(order, scale);
+        for (BakedSprite* sprite : order) {
+            const Image& frame = sprite->rendered.frames[scale];
+            sprite->places[scale] = packer.Place(frame.Width() + 2 * kExtrude, frame.Height() + 2 * kExtrude);
+            sprite->places[scale].page += firstPage;
+        }
+        for (int page = 0; page < packer.PageCount(); ++page) {
+            pages.emplace_back(packer.UsedWidth(page), packer.UsedHeight(page));
+        }
+        for (BakedSprite* sprite : order) {
+            const PackedPlace& place = sprite->places[scale];
+            Blit(sprite->rendered.frames[scale], pages[place.page], place.x + kExtrude, place.y + kExtrude);
+        }
     }
     nlohmann::json names = nlohmann::json::array();
-    for (int page = 0; page < packer.PageCount(); ++page) {
-        std::string name = PageName(folder, kScales[scale], page);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        std::string name = PageName(folder, kScales[scale], static_cast<int>(page));
         if (std::string error = PngWriter::Write(pages[page], directory / name); !error.empty()) {
             Error("{}: {}", (directory / name).string(), error);
             return std::nullopt;

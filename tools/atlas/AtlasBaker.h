@@ -1,8 +1,9 @@
 #pragma once
 // Bakes one top-level folder of the assets into an atlas: every sprite of
 // every sheet in it, at full and half size, trimmed by alpha and packed into
-// pages of at most 4096x4096 pixels with padding and edge extrusion, and a
-// description <folder>.json that the renderer reads:
+// pages of at most 4096x4096 pixels with padding and edge extrusion (the
+// sprites of a page group on pages of their own), and a description
+// <folder>.json that the renderer reads:
 //
 //   {"scales": [{"scale": 1.0, "pages": ["app-1x-0.png"]}, {"scale": 0.5, "pages": ["app-05x-0.png"]}],
 //    "sprites": {"app/star": {"size": [w, h], "pivot": [px, py], "slice": [l, t, r, b],

@@ -14,15 +14,16 @@ int RoundUp(int value) {
 
 }  // namespace
 
-AtlasPacker::AtlasPacker(int pageSize, int gap) : pageSize(pageSize), gap(gap) {}
+AtlasPacker::AtlasPacker(int pageWidth, int pageHeight, int gap)
+    : pageWidth(pageWidth), pageHeight(pageHeight), gap(gap) {}
 
 bool AtlasPacker::Fits(int width, int height) const {
-    return width > 0 && height > 0 && width + 2 * gap <= pageSize && height + 2 * gap <= pageSize;
+    return width > 0 && height > 0 && width + 2 * gap <= pageWidth && height + 2 * gap <= pageHeight;
 }
 
 AtlasPacker::Page AtlasPacker::NewPage() const {
     Page page;
-    page.skyline.push_back({gap, gap, pageSize - 2 * gap});
+    page.skyline.push_back({gap, gap, pageWidth - 2 * gap});
     return page;
 }
 
@@ -35,14 +36,14 @@ bool AtlasPacker::TryPlace(Page& page, int width, int height, PackedPlace& place
     int bestY = 0;
     for (std::size_t i = 0; i < page.skyline.size(); ++i) {
         int x = page.skyline[i].x;
-        if (x + slotWidth > pageSize) {
+        if (x + slotWidth > pageWidth) {
             break;
         }
         int y = 0;
         for (std::size_t j = i; j < page.skyline.size() && page.skyline[j].x < x + slotWidth; ++j) {
             y = std::max(y, page.skyline[j].y);
         }
-        if (y + slotHeight > pageSize) {
+        if (y + slotHeight > pageHeight) {
             continue;
         }
         if (y + slotHeight < bestBottom || (y + slotHeight == bestBottom && x < bestX)) {
@@ -116,11 +117,11 @@ PackedPlace AtlasPacker::Place(int width, int height) {
 }
 
 int AtlasPacker::UsedWidth(int page) const {
-    return std::min(pageSize, pages[page].usedWidth);
+    return std::min(pageWidth, pages[page].usedWidth);
 }
 
 int AtlasPacker::UsedHeight(int page) const {
-    return std::min(pageSize, pages[page].usedHeight);
+    return std::min(pageHeight, pages[page].usedHeight);
 }
 
 }  // namespace Tolvo::Tools

@@ -17,7 +17,9 @@ class AtlasPacker {
 public:
     /// Pages of pageSize x pageSize pixels; gap pixels are kept free between
     /// rectangles and along the page's edges.
-    AtlasPacker(int pageSize, int gap);
+    AtlasPacker(int pageSize, int gap) : AtlasPacker(pageSize, pageSize, gap) {}
+    /// Pages of at most pageWidth x pageHeight pixels.
+    AtlasPacker(int pageWidth, int pageHeight, int gap);
 
     /// Whether a rectangle of this size fits on an empty page.
     bool Fits(int width, int height) const;
@@ -46,7 +48,8 @@ private:
     void Raise(Page& page, int x, int y, int width) const;
     Page NewPage() const;
 
-    int pageSize;
+    int pageWidth;
+    int pageHeight;
     int gap;
     std::vector<Page> pages;
 };

@@ -130,6 +130,9 @@ struct SheetParser {
             return;
         }
         reader.box = {(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3]};
+        if (const char* page = Attribute(names, values, "data-page")) {
+            reader.pageGroup = Trim(page);
+        }
         if (!LengthMatches(Attribute(names, values, "width"), reader.box.width) ||
             !LengthMatches(Attribute(names, values, "height"), reader.box.height)) {
             Error(line,
@@ -153,6 +156,8 @@ struct SheetParser {
         }
         sprite.originX = (*origin)[0];
         sprite.originY = (*origin)[1];
+        const char* page = Attribute(names, values, "data-page");
+        sprite.pageGroup = page ? std::string(Trim(page)) : reader.pageGroup;
         if (const char* slice = Attribute(names, values, "data-slice")) {
             auto insets = ParseNumbers(slice);
             if (!insets || insets->size() != 4 || (*insets)[0] < 0 || (*insets)[1] < 0 || (*insets)[2] < 0 ||

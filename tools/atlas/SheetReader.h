@@ -19,6 +19,9 @@ struct SheetSprite {
     double originX = 0;  // where its pivot lies on the sheet, canvas units
     double originY = 0;
     std::optional<std::array<double, 4>> slice;  // left, top, right, bottom insets, canvas units
+    /// The pages it is packed on: sprites of one page group share pages, and never pages of another
+    /// group, so that what is drawn together is held together (data-page on the sprite or the sheet).
+    std::string pageGroup;
 };
 
 /// What the sheet's root says about its coordinates: the viewBox, which maps
@@ -44,6 +47,8 @@ public:
 
     const std::vector<SheetSprite>& Sprites() const { return sprites; }
     const SheetBox& Box() const { return box; }
+    /// The page group that the root's data-page gives the sheet's sprites; empty for the shared pages.
+    const std::string& PageGroup() const { return pageGroup; }
     const std::vector<SheetError>& Errors() const { return errors; }
 
     /// The SVG text as read, for the renderer.
@@ -54,6 +59,7 @@ private:
 
     std::string text;
     SheetBox box;
+    std::string pageGroup;
     std::vector<SheetSprite> sprites;
     std::vector<SheetError> errors;
 };

@@ -143,11 +143,15 @@ int Startup::ShowFirstPicture(const DriverOptions& options) {
         std::cerr << problem << "\n";
         return 1;
     }
+    // Told the moment the picture is shown, as the empty window tells it: what the game does after
+    // showing a frame (reading sharper pages, warming text) belongs to the frames after.
+    Engine::Frame::afterShown.insert(Engine::Frame::afterShown.begin(), [] {
+        if (Engine::Renderer* renderer = Engine::Renderer::Get()) {
+            renderer->Finish();
+        }
+        TellPeakMemory();
+    });
     Engine::Frame::Run(1.0f / static_cast<float>(Engine::SceneManager::TargetFrameRate()), true, true);
-    if (Engine::Renderer* renderer = Engine::Renderer::Get()) {
-        renderer->Finish();
-    }
-    TellPeakMemory();
     return 0;
 }
 

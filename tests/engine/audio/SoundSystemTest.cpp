@@ -1,8 +1,11 @@
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundDecoder.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
+#include <SDL2/SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -447,6 +450,34 @@ tempo: 3
     EXPECT_TRUE(sound.Play("Good", "0"));
     EXPECT_TRUE(sound.Play("Odd"));
     EXPECT_FLOAT_EQ(sound.VolumeOf(sound.Play("Good", "0")), 1.0f);
+}
+
+TEST_F(SoundTest, AClipKnowsItsLengthFromItsFileAndDecodesToExactlyThat) {
+    // The length comes from the Ogg pages, before any decoding; what is decoded later fills it exactly.
+    constexpr std::size_t bytesPerFrame = SoundClip::channelCount * sizeof(std::int16_t);
+    struct Case {
+        std::string_view file;
+        std::size_t frames;
+    };
+    for (const Case& c : {Case{half, 22050}, Case{one, 44100}}) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(SoundDecoder::OggVorbisFrames(folder / c.file, SoundClip::sampleRate), c.frames);
+        std::string error;
+        std::shared_ptr<SoundClip> clip = SoundClip::Load(folder / c.file, error);
+        ASSERT_TRUE(clip) << error;
+        EXPECT_DOUBLE_EQ(clip->Seconds(), static_cast<double>(c.frames) / SoundClip::sampleRate);
+        ASSERT_NE(clip->Chunk(), nullptr);
+        EXPECT_EQ(clip->Chunk()->alen, c.frames * bytesPerFrame);
+    }
+    // Anything else is no Ogg Vorbis stream and is decoded at once, or refused.
+    Write(folder / "sounds/noise.ogg", "OggS but nothing after it");
+    EXPECT_EQ(SoundDecoder::OggVorbisFrames(folder / "sounds/noise.ogg", SoundClip::sampleRate),
+              std::nullopt);
+    EXPECT_EQ(SoundDecoder::OggVorbisFrames(folder / "sounds.none", SoundClip::sampleRate), std::nullopt);
+    std::string error;
+    EXPECT_FALSE(SoundClip::Load(folder / "sounds/noise.ogg", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_THAT(problems, IsEmpty());
 }
 
 TEST_F(SoundTest, UnloadingABankStopsItsSoundsAndKeepsTheOthers) {

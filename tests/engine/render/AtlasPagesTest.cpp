@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 
@@ -113,6 +114,45 @@ TEST_F(AtlasPages, AFirstDrawingReadsItsOwnPageAtOnce) {
     EXPECT_NE(near->PageTexture(), nullptr);
     EXPECT_EQ(Held(), largePage);
     EXPECT_FALSE(Sprites::HasWaitingPages());
+}
+
+// A tall page comes out whole and premultiplied, band by band.
+TEST_F(AtlasPages, ATallPageIsReadWholeAndPremultiplied) {
+    constexpr int width = 64;
+    constexpr int height = 300;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Rect top{0, 0, width, height / 2};
+    SDL_Rect bottom{0, height / 2, width, height - height / 2};
+    SDL_FillRect(surface, &top, SDL_MapRGBA(surface->format, 200, 40, 60, 255));
+    SDL_FillRect(surface, &bottom, SDL_MapRGBA(surface->format, 40, 200, 100, 128));
+    std::string path = (root / "atlas" / "tall.png").string();
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+
+    std::shared_ptr<Texture> texture = Texture::Load(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Height(), height);
+    EXPECT_EQ(Held(), std::size_t{width} * height * 4);
+    // Drawn over a black window, a premultiplied picture shows its colours times its alpha.
+    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
+    ASSERT_NE(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture->Handle(), nullptr, nullptr);
+    int windowHeight = 0;
+    SDL_GetRendererOutputSize(renderer, nullptr, &windowHeight);
+    auto pixelAt = [&](int y) {
+        SDL_Rect one{width / 2, y, 1, 1};
+        std::uint8_t rgba[4] = {};
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, rgba, 4);
+        return std::array<int, 3>{rgba[0], rgba[1], rgba[2]};
+    };
+    EXPECT_EQ(pixelAt(windowHeight / 10), (std::array<int, 3>{200, 40, 60}));
+    std::array<int, 3> faded = pixelAt(windowHeight * 9 / 10);
+    const std::array<int, 3> expected{20, 100, 50};
+    for (int channel = 0; channel < 3; ++channel) {
+        EXPECT_NEAR(faded[channel], expected[channel], 2) << channel;
+    }
 }
 
 // A page that nothing drew for a while is let go, and read again when something on it is drawn.

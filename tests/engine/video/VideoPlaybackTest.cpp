@@ -39,8 +39,6 @@ protected:
     std::vector<double> endTimes;
 };
 
-}  // namespace
-
 TEST_F(VideoPlaybackTest, EndsOnceWhenTheLastFrameHasHadItsGameTime) {
     // Frames as the game runs them, and as a fast test driver might.
     for (float step : {1.0f / 60, 1.0f / 30, 0.37f}) {
@@ -135,3 +133,22 @@ TEST_F(VideoPlaybackTest, TellsWhenThePictureChanged) {
     EXPECT_DOUBLE_EQ(playback.Duration(), clipSeconds);
     EXPECT_EQ(playback.Sound().FrameCount(), TestClip::sampleRate);
 }
+
+TEST_F(VideoPlaybackTest, ASoundTrackDecodedInTheBackgroundIsTheWholeTrackAndAnotherClipMayFollow) {
+    VideoPlayback atOnce;
+    ASSERT_TRUE(atOnce.Prepare(path));
+    const VideoSound& expected = atOnce.Sound();
+    playback.DecodeSoundInBackground();
+    playback.DecodeSoundInBackground();  // a second call changes nothing
+    EXPECT_EQ(playback.Sound().samples, expected.samples);
+    EXPECT_EQ(playback.Sound().sampleRate, expected.sampleRate);
+
+    // A clip prepared while the last one's track is still being decoded waits for it, then is its own.
+    VideoPlayback next;
+    ASSERT_TRUE(next.Prepare(path));
+    next.DecodeSoundInBackground();
+    ASSERT_TRUE(next.Prepare(path));
+    EXPECT_EQ(next.Sound().FrameCount(), TestClip::sampleRate);
+}
+
+}  // namespace

@@ -136,6 +136,74 @@ TEST_F(BakedFixture, TheSameSheetsGiveTheSameBytesAndStalePagesGo) {
     }
 }
 
+TEST(AtlasBaker, APageGroupGetsPagesOfItsOwnAtEveryScale) {
+    // The sheet "far" puts its sprites in the group "far", except one that asks for the shared pages;
+    // "near" says nothing, and one of its sprites asks for the group "far".
+    fs::path assets = FreshDirectory("groups");
+    fs::create_directories(assets / "groups");
+    std::ofstream(assets / "groups/far.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 100\" data-page=\"far\">\n"
+           "<g id=\"hill\"><rect width=\"40\" height=\"40\" fill=\"#57b574\"/></g>\n"
+           "<g id=\"cloud\" transform=\"translate(100 0)\"><rect width=\"20\" height=\"20\" "
+           "fill=\"#fff\"/></g>\n"
+           "<g id=\"sign\" transform=\"translate(200 0)\" data-page=\"\"><rect width=\"20\" height=\"20\" "
+           "fill=\"#ef5d5d\"/></g>\n</svg>\n";
+    std::ofstream(assets / "groups/near.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 400 100\">\n"
+           "<g id=\"bench\"><rect width=\"40\" height=\"20\" fill=\"#a0522d\"/></g>\n"
+           "<g id=\"lamp\" transform=\"translate(100 0)\"><rect width=\"10\" height=\"40\" "
+           "fill=\"#ffc940\"/></g>\n"
+           "<g id=\"tower\" transform=\"translate(200 0)\" data-page=\"far\"><rect width=\"20\" "
+           "height=\"60\" "
+           "fill=\"#4a9fe0\"/></g>\n</svg>\n";
+    fs::path output = assets / "out";
+    fs::create_directories(output);
+    BakeResult result = Bake(assets, "groups", output);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    auto atlas = nlohmann::json::parse(ReadFile(output / "groups.json"));
+    for (int scale = 0; scale < 2; ++scale) {
+        SCOPED_TRACE(scale);
+        auto page = [&](const char* sprite) {
+            return int(atlas["sprites"][sprite]["frames"][scale]["page"]);
+        };
+        ASSERT_EQ(atlas["scales"][scale]["pages"].size(), 2u);
+        EXPECT_EQ(page("groups/bench"), 0) << "the shared pages come first";
+        EXPECT_EQ(page("groups/lamp"), 0);
+        EXPECT_EQ(page("groups/sign"), 0);
+        EXPECT_EQ(page("groups/hill"), 1);
+        EXPECT_EQ(page("groups/cloud"), 1);
+        EXPECT_EQ(page("groups/tower"), 1);
+    }
+}
+
+TEST(AtlasBaker, APageIsNoLargerThanItsPicturesNeed) {
+    // A tall strip (a sky) among wide, low pieces: a page as wide as the pieces in a row would be as tall
+    // as the strip and mostly empty; the page is narrower and holds the pieces under one another.
+    fs::path assets = FreshDirectory("narrow");
+    fs::create_directories(assets / "narrow");
+    std::ofstream sheet(assets / "narrow/sheet.svg");
+    sheet << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 3000 1200\">\n"
+             "<g id=\"sky\"><rect width=\"16\" height=\"1000\" fill=\"#bfe9f5\"/></g>\n";
+    constexpr int pieces = 8;
+    for (int piece = 0; piece < pieces; ++piece) {
+        sheet << "<g id=\"piece" << piece << "\" transform=\"translate(" << 100 + piece * 350
+              << " 0)\"><rect width=\"300\" height=\"50\" fill=\"#ef5d5d\"/></g>\n";
+    }
+    sheet << "</svg>\n";
+    sheet.close();
+    fs::path output = assets / "out";
+    fs::create_directories(output);
+    BakeResult result = Bake(assets, "narrow", output);
+    ASSERT_EQ(result.status, 0) << result.errors;
+    auto atlas = nlohmann::json::parse(ReadFile(output / "narrow.json"));
+    Surface page = ReadPng(output / std::string(atlas["scales"][0]["pages"][0]));
+    ASSERT_EQ(atlas["scales"][0]["pages"].size(), 1u);
+    const double inARow = (16.0 + pieces * 300) * 1000;
+    const double area =
+        double(cairo_image_surface_get_width(page.get())) * cairo_image_surface_get_height(page.get());
+    EXPECT_LT(area, inARow / 4);
+}
+
 TEST(AtlasBaker, ReportsEachFaultByFileLineAndSpriteAndWritesNothing) {
     struct Case {
         const char* what;
