@@ -32,6 +32,23 @@ std::optional<BoxShape> BoxCollider2D::FittedBox() const {
     return BoxShape{max - min, (min + max) / 2.0f};
 }
 
+std::optional<Rect> BoxCollider2D::PictureRect() const {
+    const SpriteRenderer* renderer = GetNode().GetComponent<SpriteRenderer>();
+    if (renderer == nullptr || !renderer->GetSprite()) {
+        return std::nullopt;
+    }
+    return renderer->LocalRect();
+}
+
+bool BoxCollider2D::OutlineSourceChanged() const {
+    // On a canvas the rectangle is followed with the node's placement.
+    return autoSize && !GetNode().HasRect() && PictureRect() != fittedPicture;
+}
+
+void BoxCollider2D::NoteOutlineSource() {
+    fittedPicture = autoSize ? PictureRect() : std::nullopt;
+}
+
 glm::vec2 BoxCollider2D::Size() const {
     std::optional<BoxShape> fitted = FittedBox();
     return fitted ? fitted->size : size;

@@ -7,6 +7,9 @@
 //     BoxCollider2D: {autoSize: true, isTrigger: true}
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+
+#include <optional>
 
 namespace Tolvo::Engine {
 
@@ -20,20 +23,33 @@ public:
     /// The full size in the node's own space, before its scale; with autoSize
     /// the size it fits now.
     glm::vec2 Size() const;
-    void SetSize(glm::vec2 newSize) { size = newSize; }
+    void SetSize(glm::vec2 newSize) {
+        size = newSize;
+        OutlineChanged();
+    }
     bool AutoSize() const { return autoSize; }
-    void SetAutoSize(bool fit) { autoSize = fit; }
+    void SetAutoSize(bool fit) {
+        autoSize = fit;
+        OutlineChanged();
+    }
 
 protected:
     ColliderShape LocalShape() const override;
+    /// Sized to its picture, it follows the picture.
+    bool OutlineSourceChanged() const override;
+    void NoteOutlineSource() override;
 
 private:
     /// The rectangle it fits in the node's own space, or nothing without autoSize
     /// or anything to fit.
     std::optional<BoxShape> FittedBox() const;
+    /// The rectangle of the picture on its node, if there is one.
+    std::optional<Rect> PictureRect() const;
 
     glm::vec2 size{1, 1};
     bool autoSize = false;
+    /// The picture's rectangle when it was last fitted.
+    std::optional<Rect> fittedPicture;
 };
 
 }  // namespace Tolvo::Engine

@@ -13,6 +13,7 @@ void CircleCollider2D::SetRadius(float newRadius) {
         return;
     }
     radius = newRadius;
+    OutlineChanged();
 }
 
 ColliderShape CircleCollider2D::LocalShape() const {

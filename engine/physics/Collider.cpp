@@ -16,6 +16,7 @@ Collider::~Collider() {
 
 void Collider::SetTrigger(bool trigger) {
     isTrigger = trigger;
+    OutlineChanged();
 }
 
 void Collider::SetLayer(int newLayer) {
@@ -39,6 +40,7 @@ void Collider::SetTag(std::string_view name) {
 
 void Collider::SetOffset(glm::vec2 newOffset) {
     offset = newOffset;
+    OutlineChanged();
 }
 
 WorldBounds Collider::Bounds() const {
@@ -65,12 +67,21 @@ bool Collider::IsTouchingLayers(LayerMask mask) const {
 }
 
 Rigidbody2D* Collider::AttachedRigidbody() const {
+    // Which body it is changes only with the nodes' parents and components: it is looked for again
+    // after such a change.
+    if (attachedFound && attachedLineageVersion == Node::LineageVersion()) {
+        return attached.Get();
+    }
+    attached.Reset();
     for (const Node* at = &GetNode(); at != nullptr; at = at->Parent()) {
         if (auto* body = at->GetComponent<Rigidbody2D>()) {
-            return body;
+            attached = Ref<Rigidbody2D>(body);
+            break;
         }
     }
-    return nullptr;
+    attachedFound = true;
+    attachedLineageVersion = Node::LineageVersion();
+    return attached.Get();
 }
 
 void Collider::OnEnable() {
@@ -107,6 +118,7 @@ void Collider::Leave(bool tellContacts) {
     ownBody = {};
     rigidbody.Reset();
     fittedShape.reset();
+    fittedAt = 0;
     physics = nullptr;
     leaving.Remove(*this);
 }

@@ -24,6 +24,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -83,6 +84,14 @@ protected:
     /// The outline in the node's own space, before the node's scale, with the
     /// offset applied.
     virtual ColliderShape LocalShape() const = 0;
+    /// Whether the outline follows something besides the node's placement and the collider's own
+    /// settings (a picture it is sized to) that changed since NoteOutlineSource.
+    virtual bool OutlineSourceChanged() const { return false; }
+    /// Notes that source as the collider is fitted.
+    virtual void NoteOutlineSource() {}
+    /// To be called by every setting that changes the outline: it is fitted anew before the next
+    /// probe or step.
+    void OutlineChanged() { fittedAt = 0; }
 
 private:
     friend class Physics2D;
@@ -109,6 +118,12 @@ private:
     /// world refused it, so that a refused outline is reported once).
     std::optional<ColliderShape> fittedShape;
     bool fittedAsTrigger = false;
+    /// The PlacementClock when it was last fitted; 0 when it must be fitted anew.
+    std::uint64_t fittedAt = 0;
+    /// The rigid body it goes on, as last looked for, and the nodes' LineageVersion then.
+    mutable Ref<Rigidbody2D> attached;
+    mutable std::uint64_t attachedLineageVersion = 0;
+    mutable bool attachedFound = false;
 };
 
 }  // namespace Tolvo::Engine

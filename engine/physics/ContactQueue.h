@@ -34,6 +34,7 @@ public:
     /// The trigger pairs that touch after a step: pairs no longer among them
     /// end, new ones begin.
     void SetTouchingTriggers(std::map<PairKey, Pair> touching);
+    const std::map<PairKey, Pair>& TouchingTriggers() const { return touchingTriggers; }
 
     std::vector<ContactEvent> Take();
 

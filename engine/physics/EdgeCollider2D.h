@@ -19,7 +19,10 @@ public:
 
     /// The points in the node's own space, before its scale and the offset.
     const std::vector<glm::vec2>& Points() const { return points; }
-    void SetPoints(std::vector<glm::vec2> line) { points = std::move(line); }
+    void SetPoints(std::vector<glm::vec2> line) {
+        points = std::move(line);
+        OutlineChanged();
+    }
 
 protected:
     ColliderShape LocalShape() const override;

@@ -270,6 +270,11 @@ void PhysicsScene::SyncBody(Rigidbody2D& body) {
         return;
     }
     const Node& node = body.GetNode();
+    std::uint64_t now = Node::PlacementClock();
+    if (body.matchedAt != 0 && !node.PlacementChangedSince(body.matchedAt)) {
+        return;
+    }
+    body.matchedAt = now;
     glm::vec2 position(node.WorldPosition());
     float angle = node.WorldAngle();
     if (position == body.nodePosition && angle == body.nodeAngle) {
@@ -283,9 +288,26 @@ void PhysicsScene::SyncBody(Rigidbody2D& body) {
 }
 
 void PhysicsScene::Fit(Collider& collider) {
-    if (collider.physics != this) {
+    if (collider.physics != this || IsFitted(collider)) {
         return;
     }
+    std::uint64_t now = Node::PlacementClock();
+    collider.fittedAt = Refit(collider) ? now : 0;
+    collider.NoteOutlineSource();
+}
+
+bool PhysicsScene::IsFitted(const Collider& collider) const {
+    if (collider.fittedAt == 0 || collider.fittedAsTrigger != collider.isTrigger ||
+        collider.OutlineSourceChanged()) {
+        return false;
+    }
+    // In the world, or refused or shrunk out of it as it was fitted.
+    bool placed = world.IsValid(collider.id) || (!collider.id && collider.fittedShape);
+    return placed && !collider.GetNode().PlacementChangedSince(collider.fittedAt) &&
+           collider.rigidbody.Get() == collider.AttachedRigidbody();
+}
+
+bool PhysicsScene::Refit(Collider& collider) {
     Node& node = collider.GetNode();
     Rigidbody2D* owner = collider.AttachedRigidbody();
     if (collider.rigidbody.Get() != owner) {
@@ -322,7 +344,7 @@ void PhysicsScene::Fit(Collider& collider) {
         body = collider.ownBody;
     }
     if (!world.IsValid(body)) {
-        return;
+        return false;
     }
     ColliderShape local = collider.LocalShape();
     glm::mat3 toBody = ToBodyFrame(node, *bodyNode);
@@ -331,7 +353,7 @@ void PhysicsScene::Fit(Collider& collider) {
     bool fitted = collider.fittedShape && SameShape(*collider.fittedShape, shape);
     bool refused = !collider.id && collider.fittedShape;
     if (fitted && collider.fittedAsTrigger == collider.isTrigger && (valid || refused)) {
-        return;
+        return true;
     }
     bool retrigger = collider.fittedAsTrigger != collider.isTrigger;
     collider.fittedShape = shape;
@@ -343,7 +365,7 @@ void PhysicsScene::Fit(Collider& collider) {
             world.RemoveCollider(collider.id);
         }
         collider.id = {};
-        return;
+        return true;
     }
     if (valid && !retrigger) {
         // Same body, new outline: the collider keeps its place in the probes'
@@ -363,6 +385,7 @@ void PhysicsScene::Fit(Collider& collider) {
                        TypeNameOf(collider));
         }
     }
+    return true;
 }
 
 void PhysicsScene::Connect(WheelJoint2D& joint) {

@@ -80,7 +80,11 @@ private:
     void Retire();
 
     void SyncBody(Rigidbody2D& body);
+    /// Fits a collider to its node unless nothing it depends on changed since it was last fitted.
     void Fit(Collider& collider);
+    bool IsFitted(const Collider& collider) const;
+    /// Fits it anew; false when its body cannot take it now.
+    bool Refit(Collider& collider);
     void Connect(WheelJoint2D& joint);
     void MoveNodes();
     void Deliver(const std::vector<ContactEvent>& events);

@@ -166,34 +166,91 @@ void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
         ContactQueue::Ordered(SideOf(*contact->GetFixtureA()), SideOf(*contact->GetFixtureB())));
 }
 
-void PhysicsWorld::Impl::UpdateTriggerContacts() {
+namespace {
+
+bool SameTransform(const b2Transform& a, const b2Transform& b) {
+    return a.p.x == b.p.x && a.p.y == b.p.y && a.q.s == b.q.s && a.q.c == b.q.c;
+}
+
+}  // namespace
+
+bool PhysicsWorld::Impl::TriggerOverlap(const b2Fixture& a, const b2Fixture& b) const {
+    if (a.GetBody() == b.GetBody()) {
+        return false;
+    }
+    const ColliderRecord& first = RecordOf(a);
+    const ColliderRecord& second = RecordOf(b);
+    if (!IsActive(first) || !IsActive(second)) {
+        return false;
+    }
+    // A trigger tests the other against itself; two triggers meet when either finds the other.
+    return (first.isTrigger && FixtureGeometry::Overlap(a, b)) ||
+           (second.isTrigger && FixtureGeometry::Overlap(b, a));
+}
+
+void PhysicsWorld::Impl::AddTriggerPairsOf(const b2Fixture& fixture, bool triggersOnly,
+                                           std::map<ContactQueue::PairKey, ContactQueue::Pair>& touching) {
     struct Finder : b2QueryCallback {
         Impl* impl = nullptr;
-        const b2Fixture* trigger = nullptr;
+        const b2Fixture* own = nullptr;
+        bool triggersOnly = false;
         std::map<ContactQueue::PairKey, ContactQueue::Pair>* touching = nullptr;
         bool ReportFixture(b2Fixture* other) override {
-            if (other->GetBody() == trigger->GetBody() || !impl->IsActive(impl->RecordOf(*other)) ||
-                !FixtureGeometry::Overlap(*trigger, *other)) {
+            if (triggersOnly && !impl->RecordOf(*other).isTrigger) {
                 return true;
             }
-            ContactQueue::Pair pair = ContactQueue::Ordered(impl->SideOf(*trigger), impl->SideOf(*other));
-            touching->emplace(ContactQueue::KeyOf(pair), pair);
+            if (impl->TriggerOverlap(*own, *other)) {
+                ContactQueue::Pair pair = ContactQueue::Ordered(impl->SideOf(*own), impl->SideOf(*other));
+                touching->emplace(ContactQueue::KeyOf(pair), pair);
+            }
             return true;
         }
-    };
-    std::map<ContactQueue::PairKey, ContactQueue::Pair> touching;
-    Finder finder;
+    } finder;
     finder.impl = this;
+    finder.own = &fixture;
+    finder.triggersOnly = triggersOnly;
     finder.touching = &touching;
-    colliders.ForEach([&](ColliderId, ColliderRecord& collider) {
-        if (!collider.isTrigger || !IsActive(collider)) {
-            return;
+    world->QueryAABB(&finder, FixtureGeometry::Bounds(fixture));
+}
+
+void PhysicsWorld::Impl::UpdateTriggerContacts() {
+    // Only what moved can begin or end touching, unless something besides the bodies' places
+    // changed: then every trigger looks again.
+    std::vector<const b2Body*> moved;
+    bodies.ForEach([&](BodyId, BodyRecord& body) {
+        const b2Transform& now = body.body->GetTransform();
+        if (triggersStale || !body.triggersLooked || !SameTransform(now, body.triggersLookedAt)) {
+            moved.push_back(body.body);
         }
-        for (const b2Fixture* fixture : collider.fixtures) {
-            finder.trigger = fixture;
-            world->QueryAABB(&finder, FixtureGeometry::Bounds(*fixture));
-        }
+        body.triggersLookedAt = now;
+        body.triggersLooked = true;
     });
+    if (moved.empty() && !triggersStale) {
+        return;
+    }
+    std::map<ContactQueue::PairKey, ContactQueue::Pair> touching;
+    if (!triggersStale) {
+        auto hasMoved = [&](ColliderId collider) {
+            return std::find(moved.begin(), moved.end(), bodies.Get(colliders.Get(collider).body).body) !=
+                   moved.end();
+        };
+        for (const auto& [key, pair] : contacts.TouchingTriggers()) {
+            if (!hasMoved(pair.a.collider) && !hasMoved(pair.b.collider)) {
+                touching.emplace(key, pair);
+            }
+        }
+    }
+    // Looking afresh, the triggers find every pair; else a moved trigger finds everything it meets,
+    // and anything else that moved finds the triggers it entered.
+    bool afresh = std::exchange(triggersStale, false);
+    for (const b2Body* body : moved) {
+        for (const b2Fixture* fixture = body->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            const ColliderRecord& collider = RecordOf(*fixture);
+            if (IsActive(collider) && (collider.isTrigger || !afresh)) {
+                AddTriggerPairsOf(*fixture, !collider.isTrigger, touching);
+            }
+        }
+    }
     contacts.SetTouchingTriggers(std::move(touching));
 }
 
@@ -238,6 +295,7 @@ std::vector<ContactEvent> PhysicsWorld::TakeContacts() {
 // Bodies.
 
 BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
+    impl->triggersStale = true;
     if (!IsFinite(settings.position) || !std::isfinite(settings.angle) ||
         !std::isfinite(settings.gravityScale) || !std::isfinite(settings.linearDamping) ||
         !std::isfinite(settings.angularDamping)) {
@@ -263,6 +321,7 @@ BodyId PhysicsWorld::CreateBody(const BodySettings& settings) {
 }
 
 void PhysicsWorld::DestroyBody(BodyId id) {
+    impl->triggersStale = true;
     BodyRecord& record = impl->bodies.Get(id);
     // The solver destroys the body's joints with it.
     impl->joints.ForEach([&](WheelJointId joint, WheelJointRecord& jointRecord) {
@@ -311,6 +370,7 @@ float PhysicsWorld::Angle(BodyId body) const {
 }
 
 void PhysicsWorld::SetType(BodyId id, BodyType type) {
+    impl->triggersStale = true;
     BodyRecord& record = impl->bodies.Get(id);
     if (FromSolver(record.body->GetType()) == type) {
         return;
@@ -328,6 +388,7 @@ BodyType PhysicsWorld::Type(BodyId body) const {
 }
 
 void PhysicsWorld::SetSimulated(BodyId id, bool simulated) {
+    impl->triggersStale = true;
     b2Body& body = *impl->bodies.Get(id).body;
     if (body.IsEnabled() == simulated) {
         return;
@@ -406,6 +467,7 @@ bool PhysicsWorld::IsAwake(BodyId body) const {
 
 ColliderId PhysicsWorld::AddCollider(BodyId bodyId, const ColliderShape& shape,
                                      const ColliderSettings& settings) {
+    impl->triggersStale = true;
     BodyRecord& body = impl->bodies.Get(bodyId);
     if (!IsValidLayer(settings.layer)) {
         Log::Error("Collider refused: layer {} is not one of 0 to 31", settings.layer);
@@ -448,6 +510,7 @@ ColliderId PhysicsWorld::AddCollider(BodyId bodyId, const ColliderShape& shape,
 }
 
 void PhysicsWorld::RemoveCollider(ColliderId id) {
+    impl->triggersStale = true;
     ColliderRecord& collider = impl->colliders.Get(id);
     BodyRecord& body = impl->bodies.Get(collider.body);
     for (b2Fixture* fixture : collider.fixtures) {
@@ -462,6 +525,7 @@ bool PhysicsWorld::Accepts(const ColliderShape& shape) const {
 }
 
 bool PhysicsWorld::SetShape(ColliderId id, const ColliderShape& shape) {
+    impl->triggersStale = true;
     ColliderRecord& collider = impl->colliders.Get(id);
     BodyRecord& body = impl->bodies.Get(collider.body);
     std::vector<std::unique_ptr<b2Shape>> shapes = ShapeConverter::Convert(shape, impl->metresPerUnit);
@@ -507,6 +571,7 @@ bool PhysicsWorld::IsTrigger(ColliderId collider) const {
 }
 
 void PhysicsWorld::SetEnabled(ColliderId id, bool enabled) {
+    impl->triggersStale = true;
     ColliderRecord& collider = impl->colliders.Get(id);
     if (collider.enabled == enabled) {
         return;
@@ -550,6 +615,7 @@ float PhysicsWorld::CircleRadius(ColliderId id) const {
 }
 
 void PhysicsWorld::SetCircleRadius(ColliderId id, float radius) {
+    impl->triggersStale = true;
     ColliderRecord& collider = impl->colliders.Get(id);
     b2Fixture& fixture = *collider.fixtures.front();
     if (fixture.GetShape()->GetType() != b2Shape::e_circle) {

@@ -22,6 +22,9 @@ struct BodyRecord {
     b2Body* body = nullptr;
     float mass = 1;  // kilograms
     std::vector<ColliderId> colliders;
+    /// Where the body stood when the trigger pairs were last found.
+    b2Transform triggersLookedAt;
+    bool triggersLooked = false;
 };
 
 struct ColliderRecord {
@@ -72,6 +75,11 @@ struct PhysicsWorld::Impl : b2ContactListener {
 
     /// Finds every trigger pair that touches now and hands them to contacts.
     void UpdateTriggerContacts();
+    /// Whether two solver shapes on different bodies, both taking part, touch as a trigger pair.
+    bool TriggerOverlap(const b2Fixture& a, const b2Fixture& b) const;
+    /// Adds the trigger pairs of one solver shape (only those with triggers when asked).
+    void AddTriggerPairsOf(const b2Fixture& fixture, bool triggersOnly,
+                           std::map<ContactQueue::PairKey, ContactQueue::Pair>& touching);
     ContactQueue::Side SideOf(const b2Fixture& fixture) const;
 
     // b2ContactListener: called inside the solver; only queues.
@@ -84,6 +92,9 @@ struct PhysicsWorld::Impl : b2ContactListener {
     SlotTable<WheelJointRecord, WheelJointTag> joints{"wheel joint"};
     ContactQueue contacts;
     std::uint64_t nextColliderOrder = 0;
+    /// Something besides the bodies' places changed since the trigger pairs were last found (a
+    /// body or collider came, went, changed its outline or was switched): all are found anew.
+    bool triggersStale = true;
 
     struct PendingTransform {
         BodyId body;

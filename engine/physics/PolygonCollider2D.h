@@ -19,7 +19,10 @@ public:
 
     /// The corners in the node's own space, before its scale and the offset.
     const std::vector<glm::vec2>& Points() const { return points; }
-    void SetPoints(std::vector<glm::vec2> corners) { points = std::move(corners); }
+    void SetPoints(std::vector<glm::vec2> corners) {
+        points = std::move(corners);
+        OutlineChanged();
+    }
 
 protected:
     ColliderShape LocalShape() const override;

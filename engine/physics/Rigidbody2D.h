@@ -108,6 +108,8 @@ private:
     /// code moved it since.
     glm::vec2 nodePosition{0, 0};
     float nodeAngle = 0;  // degrees
+    /// The node's PlacementClock when the body was last matched to it; 0 before that.
+    std::uint64_t matchedAt = 0;
     /// Where the body stood then, to tell whether a step moved it.
     glm::vec2 bodyPosition{0, 0};
     float bodyAngle = 0;  // radians

@@ -55,9 +55,10 @@ public:
     /// Whether any of it is in the camera's view.
     bool IsVisible() const;
 
-private:
+    /// The picture's rectangle in the node's own space, before the node's scale; empty without one.
     Rect LocalRect() const;
 
+private:
     SpriteRef sprite;
     Color color;
     bool flipX = false;

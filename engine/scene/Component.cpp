@@ -32,6 +32,10 @@ void Component::SetEnabled(bool enable) {
     }
 }
 
+std::uint8_t Component::OwnSteps() const {
+    return type ? type->steps : static_cast<std::uint8_t>(AllSteps);
+}
+
 bool Component::IsActiveAndEnabled() const {
     return enabled && !destroyed && node && node->ActiveInHierarchy();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ struct TypeInfo;
 
 class Component : public Object {
 public:
+    /// The steps a component's class may have of its own, as bits: only components whose class
+    /// has one are called for it.
+    enum Steps : std::uint8_t { FrameStep = 1, AfterFrameStep = 2, PhysicsStep = 4, AllSteps = 7 };
+
     Component() = default;
     ~Component() override = default;
 
@@ -36,6 +41,9 @@ public:
     /// Enabled and on an active node.
     bool IsActiveAndEnabled() const;
     bool Started() const { return started; }
+    /// The steps of Steps that this component's class has of its own; all of them for a class that
+    /// is not registered.
+    std::uint8_t OwnSteps() const;
 
     // --- Steps, in the order the engine calls them ------------------------
     virtual void Awake() {}

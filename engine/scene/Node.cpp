@@ -13,6 +13,7 @@ namespace Tolvo::Engine {
 Node::Node(std::string name) : name(std::move(name)) {}
 
 Node::~Node() {
+    LineageChanged();
     // Children first, then components: a component's destructor may still
     // look at its node.
     children.clear();
@@ -49,6 +50,7 @@ void Node::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(self));
+    TreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -72,6 +74,8 @@ bool Node::IsAncestorOf(const Node* other) const {
 
 void Node::Adopt(std::unique_ptr<Node> child, int index) {
     child->parent = this;
+    child->Moved();
+    LineageChanged();
     if (index < 0 || index > ChildCount()) {
         children.push_back(std::move(child));
     } else {
@@ -85,6 +89,8 @@ std::unique_ptr<Node> Node::Release(Node* child) {
             auto owned = std::move(*it);
             children.erase(it);
             owned->parent = nullptr;
+            owned->Moved();
+            LineageChanged();
             return owned;
         }
     }
@@ -118,6 +124,7 @@ void Node::SetParent(Node* newParent, bool keepWorldPosition) {
         if (parentScale.x != 0 && parentScale.y != 0) {
             glm::vec2 ratio = lossy / parentScale;
             localScale = glm::vec3(ratio, localScale.z);
+            Moved();
         }
         SetWorldAngle(angle);
         SetWorldPosition(world);
@@ -163,6 +170,15 @@ std::string Node::Path() const {
     return parent->Path() + "/" + name;
 }
 
+bool Node::PlacementChangedSince(std::uint64_t moment) const {
+    for (const Node* node = this; node; node = node->parent) {
+        if (node->hasRect || node->placementChangedAt > moment) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Node::ActiveInHierarchy() const {
     for (const Node* node = this; node; node = node->parent) {
         if (!node->activeSelf) {
@@ -178,6 +194,7 @@ void Node::SetActive(bool active) {
     }
     bool wasActive = ActiveInHierarchy();
     activeSelf = active;
+    TreeChanged();
     PropagateActive(wasActive);
 }
 
@@ -205,6 +222,7 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
     Types::Tag(*component);
     Component& added = *component;
     components.push_back(std::move(component));
+    LineageChanged();
     if (scene && scene->IsRunning() && ActiveInHierarchy()) {
         scene->WakeComponent(added);
     }
@@ -235,17 +253,21 @@ void Node::SetLocalPosition(glm::vec3 position) {
     if (hasRect) {
         rectLayout.anchoredPosition = glm::vec2(position) - AnchorReference();
         localZ = position.z;
+        Moved();
         return;
     }
     localPosition = position;
+    Moved();
 }
 
 void Node::SetLocalEulerAngles(glm::vec3 degrees) {
     localEuler = degrees;
+    Moved();
 }
 
 void Node::SetLocalScale(glm::vec3 scale) {
     localScale = scale;
+    Moved();
 }
 
 glm::quat Node::LocalRotation() const {
@@ -254,6 +276,7 @@ glm::quat Node::LocalRotation() const {
 
 void Node::SetLocalRotation(glm::quat rotation) {
     localEuler = glm::degrees(glm::eulerAngles(rotation));
+    Moved();
 }
 
 glm::mat4 Node::LocalMatrix() const {
@@ -306,6 +329,7 @@ float Node::WorldAngle() const {
 void Node::SetWorldAngle(float degrees) {
     float parentAngle = parent ? parent->WorldAngle() : 0;
     localEuler.z = degrees - parentAngle;
+    Moved();
 }
 
 glm::vec2 Node::LossyScale() const {
@@ -331,6 +355,7 @@ void Node::SetPivot(glm::vec2 pivot) {
     glm::vec2 shift = (pivot - rectLayout.pivot) * size * glm::vec2(localScale);
     rectLayout.pivot = pivot;
     rectLayout.anchoredPosition += shift;
+    Moved();
 }
 
 Rect Node::GetRect() const {

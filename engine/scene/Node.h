@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,7 @@ struct Rect {
     glm::vec2 Max() const { return {x + width, y + height}; }
     glm::vec2 Center() const { return {x + width / 2, y + height / 2}; }
     bool Contains(glm::vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+    friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 /// The rectangle data of a node on a canvas.
@@ -118,13 +120,22 @@ public:
 
     // --- Rectangle (nodes on a canvas) ----------------------------------
     bool HasRect() const { return hasRect; }
-    void EnableRect(bool enable = true) { hasRect = enable; }
+    void EnableRect(bool enable = true) {
+        hasRect = enable;
+        Moved();
+    }
     RectLayout& Layout() { return rectLayout; }
     const RectLayout& Layout() const { return rectLayout; }
     glm::vec2 AnchoredPosition() const { return rectLayout.anchoredPosition; }
-    void SetAnchoredPosition(glm::vec2 position) { rectLayout.anchoredPosition = position; }
+    void SetAnchoredPosition(glm::vec2 position) {
+        rectLayout.anchoredPosition = position;
+        Moved();
+    }
     void SetPivot(glm::vec2 pivot);
-    void SetSizeDelta(glm::vec2 size) { rectLayout.sizeDelta = size; }
+    void SetSizeDelta(glm::vec2 size) {
+        rectLayout.sizeDelta = size;
+        Moved();
+    }
     /// The node's rectangle in its own space (pivot at the origin).
     Rect GetRect() const;
     /// The rectangle's four corners in world space, lower left first, anticlockwise.
@@ -132,7 +143,25 @@ public:
 
     /// The z of a node on a canvas, which the rectangle does not give.
     float Z() const { return localZ; }
-    void SetZ(float z) { localZ = z; }
+    void SetZ(float z) {
+        localZ = z;
+        Moved();
+    }
+
+    // --- Change tracking ------------------------------------------------
+    /// Goes up whenever a node anywhere is added, removed, reordered, switched on or off, or gains or
+    /// loses a component: what was gathered from the tree is stale once it differs.
+    static std::uint64_t TreeVersion() { return treeVersion; }
+    /// Goes up whenever a node anywhere gains or loses a parent or a component (a part of
+    /// TreeVersion's changes): what was found among a node's ancestors is stale once it differs.
+    static std::uint64_t LineageVersion() { return lineageVersion; }
+    /// A count that goes up with every change of any node's own placement (position, turn, scale,
+    /// rectangle or parent); remember it to ask PlacementChangedSince later.
+    static std::uint64_t PlacementClock() { return placementClock; }
+    /// Whether the node's world placement may differ from what it was at that moment of the
+    /// PlacementClock: its own or an ancestor's placement changed since. Nodes with a rectangle
+    /// follow their parents' sizes and anchors as well, so they always count as changed.
+    bool PlacementChangedSince(std::uint64_t moment) const;
 
     /// Where the node was read from, so that it can be copied; may be empty.
     const std::shared_ptr<NodeSource>& Source() const { return source; }
@@ -145,6 +174,17 @@ private:
     glm::vec2 AnchorReference() const;
     void Adopt(std::unique_ptr<Node> child, int index);
     std::unique_ptr<Node> Release(Node* child);
+    /// Notes a change of this node's own placement.
+    void Moved() { placementChangedAt = ++placementClock; }
+    static void TreeChanged() { ++treeVersion; }
+    static void LineageChanged() {
+        ++lineageVersion;
+        ++treeVersion;
+    }
+
+    static inline std::uint64_t treeVersion = 0;
+    static inline std::uint64_t lineageVersion = 0;
+    static inline std::uint64_t placementClock = 0;
 
     std::string name;
     Node* parent = nullptr;
@@ -160,6 +200,7 @@ private:
     bool hasRect = false;
     RectLayout rectLayout;
     std::shared_ptr<NodeSource> source;
+    std::uint64_t placementChangedAt = 0;
 };
 
 }  // namespace Tolvo::Engine

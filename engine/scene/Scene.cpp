@@ -223,6 +223,7 @@ void Scene::DestroyComponentNow(Component& component) {
     auto& list = const_cast<std::vector<std::unique_ptr<Component>>&>(node.Components());
     list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }),
                list.end());
+    Node::LineageChanged();
 }
 
 void Scene::FlushDestroyed() {
@@ -288,26 +289,43 @@ void Scene::RunStarts() {
     }
 }
 
-namespace {
+const std::vector<Ref<Component>>& Scene::SteppingComponents() {
+    if (steppingGathered && steppingTreeVersion == Node::TreeVersion()) {
+        return stepping;
+    }
+    stepping.clear();
+    for (const Ref<Component>& ref : AllComponents(true)) {
+        if (Component* component = ref.Get(); component && component->OwnSteps() != 0) {
+            stepping.push_back(ref);
+        }
+    }
+    steppingTreeVersion = Node::TreeVersion();
+    steppingGathered = true;
+    return stepping;
+}
+
 template <class Step>
-void RunStep(Scene& scene, const char* stepName, Step step) {
-    for (auto& ref : scene.AllComponents(true)) {
+void Scene::RunStep(std::uint8_t which, const char* stepName, Step step) {
+    // A copy: a step may change the tree, or even end the scene, while the list is walked. What a
+    // step adds is first called in the next step.
+    const std::vector<Ref<Component>> list = SteppingComponents();
+    for (const Ref<Component>& ref : list) {
         Component* component = ref.Get();
-        if (component && component->IsActiveAndEnabled() && component->Started()) {
-            Scene::Guard(*component, stepName, [&] { step(*component); });
+        if (component && (component->OwnSteps() & which) != 0 && component->IsActiveAndEnabled() &&
+            component->Started()) {
+            Guard(*component, stepName, [&] { step(*component); });
         }
     }
 }
-}  // namespace
 
 void Scene::RunUpdates() {
-    RunStep(*this, "Update", [](Component& c) { c.Update(); });
+    RunStep(Component::FrameStep, "Update", [](Component& c) { c.Update(); });
 }
 void Scene::RunLateUpdates() {
-    RunStep(*this, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+    RunStep(Component::AfterFrameStep, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 void Scene::RunFixedUpdates() {
-    RunStep(*this, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    RunStep(Component::PhysicsStep, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 
 }  // namespace Tolvo::Engine

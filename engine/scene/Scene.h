@@ -72,6 +72,12 @@ public:
     static void Guard(Component& component, const char* step, const std::function<void()>& call);
 
 private:
+    /// The components under active nodes, in tree order, whose class has a step of its own in
+    /// Component::Steps: gathered anew when the tree changed since the last time.
+    const std::vector<Ref<Component>>& SteppingComponents();
+    template <class Step>
+    void RunStep(std::uint8_t which, const char* stepName, Step step);
+
     void DestroyNow(Node& node);
     void DestroyComponentNow(Component& component);
     void Teardown(Node& node, bool wasActive);
@@ -82,6 +88,9 @@ private:
     std::vector<Ref<Component>> pendingStarts;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
+    std::vector<Ref<Component>> stepping;
+    std::uint64_t steppingTreeVersion = 0;
+    bool steppingGathered = false;
 };
 
 }  // namespace Tolvo::Engine

@@ -39,10 +39,35 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> make;
     std::vector<SettingInfo> settings;
     std::vector<HandlerInfo> handlers;
+    /// Which of Component::Steps the class has of its own.
+    std::uint8_t steps = Component::AllSteps;
 
     const SettingInfo* FindSetting(std::string_view setting) const;
     const HandlerInfo* FindHandler(std::string_view handler) const;
 };
+
+/// The steps of Component::Steps that a class has of its own, told by the class that declares each
+/// step: a step declared where it cannot be seen from here counts as the class's own.
+template <class T>
+constexpr std::uint8_t OwnStepsOf() {
+    auto steps = static_cast<unsigned>(Component::AllSteps);
+    if constexpr (requires { &T::Update; }) {
+        if (std::is_same_v<decltype(&T::Update), decltype(&Component::Update)>) {
+            steps &= ~unsigned{Component::FrameStep};
+        }
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if (std::is_same_v<decltype(&T::LateUpdate), decltype(&Component::LateUpdate)>) {
+            steps &= ~unsigned{Component::AfterFrameStep};
+        }
+    }
+    if constexpr (requires { &T::FixedUpdate; }) {
+        if (std::is_same_v<decltype(&T::FixedUpdate), decltype(&Component::FixedUpdate)>) {
+            steps &= ~unsigned{Component::PhysicsStep};
+        }
+    }
+    return static_cast<std::uint8_t>(steps);
+}
 
 template <class T>
 class Type {
@@ -83,6 +108,7 @@ public:
     template <class T>
     static void Register(const std::string& name) {
         TypeInfo& info = Add(name, typeid(T));
+        info.steps = OwnStepsOf<T>();
         if constexpr (!std::is_abstract_v<T>) {
             info.make = [] { return std::make_unique<T>(); };
         }

@@ -57,6 +57,18 @@ TEST_P(TriggerContacts, BeginOnceAndEndOnceAfterTheSteps) {
     world.SetTransform(pieceBody, {-60, 0}, 0);
     world.Step(Step);
     EXPECT_TRUE(world.TakeContacts().empty()) << "moving inside the spot";
+    world.Step(Step);
+    EXPECT_TRUE(world.TakeContacts().empty()) << "nothing moves";
+
+    // Only the spot moves away and back, or changes its outline where it stands.
+    world.SetTransform(spotBody, {2000, 0}, 0);
+    EXPECT_EQ(StepToOneEvent(world).phase, ContactEvent::Phase::End);
+    world.SetTransform(spotBody, {0, 0}, 0);
+    EXPECT_EQ(StepToOneEvent(world).phase, ContactEvent::Phase::Begin);
+    ASSERT_TRUE(world.SetShape(spot, BoxShape{{10, 10}}));
+    EXPECT_EQ(StepToOneEvent(world).phase, ContactEvent::Phase::End);
+    ASSERT_TRUE(world.SetShape(spot, BoxShape{{200, 200}}));
+    EXPECT_EQ(StepToOneEvent(world).phase, ContactEvent::Phase::Begin);
 
     world.SetTransform(pieceBody, {-500, 0}, 0);
     event = StepToOneEvent(world);

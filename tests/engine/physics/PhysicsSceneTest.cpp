@@ -222,6 +222,44 @@ TEST_F(PhysicsScenes, CollidersTakeTheirNodesScaleAndTheirOwnChanges) {
     EXPECT_TRUE(handle->OverlapPoint({2.2f, -6}));
 }
 
+// Probes fit again only what changed since they last looked: each change, of the node, of an
+// ancestor, of the parent or of the collider's own settings, is seen by the next probe.
+TEST_F(PhysicsScenes, ProbesSeeEveryChangeSinceTheLastProbe) {
+    Load("Probes");
+    Run(FrameSeconds);
+    LayerMask movable = LayerMask::GetMask("Movable");
+    auto* box = At("Toy").GetComponent<BoxCollider2D>();
+    auto* handle = At("Toy/Handle").GetComponent<CircleCollider2D>();
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 8}, movable), handle);
+
+    At("Toy").SetLocalPosition({0, 8, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 8}, movable), nullptr) << "the parent moved";
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 8}, movable), handle);
+    At("Toy/Handle").SetParent(&At("Road"));
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 8}, movable), handle) << "under another parent, where it was";
+    At("Road").SetLocalPosition({0, -1, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 7}, movable), handle) << "and with that parent";
+    handle->SetOffset({1, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({2, 7}, movable), nullptr) << "its own offset";
+    EXPECT_EQ(Physics2D::OverlapPoint({4, 7}, movable), handle);
+
+    Collider* spotA = At("SpotA").GetComponent<Collider>();
+    Collider* spotB = At("SpotB").GetComponent<Collider>();
+    LayerMask spots = LayerMask::GetMask("Dropspot");
+    EXPECT_THAT(Physics2D::OverlapCollider(*spotA, spots, false), ElementsAre(spotB));
+    spotB->SetTrigger(true);
+    EXPECT_THAT(Physics2D::OverlapCollider(*spotA, spots, false), IsEmpty()) << "a trigger now";
+
+    // A body taken away leaves its collider on a static body of its own, where it is.
+    auto& body = At("Toy").AddComponent<Rigidbody2D>();
+    body.SetBodyType(BodyType::Kinematic);
+    EXPECT_EQ(box->AttachedRigidbody(), &body);
+    SceneManager::Get().Active()->Destroy(body);
+    Run(FrameSeconds);
+    EXPECT_EQ(box->AttachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 8.5f}, movable), box);
+}
+
 TEST_F(PhysicsScenes, ForcesActThroughTheNextStepImpulsesAtOnceAndMovesSweepInOneStep) {
     Load("Pushes");
     Run(1);
