@@ -8,8 +8,8 @@ namespace Tolvo {
 
 using namespace Engine;
 
-const std::array<const char*, 34>& ParentsPageText::TextFieldNames() {
-    static const std::array<const char*, 34> keys = {
+const std::array<const char*, ParentsPageText::fieldCount>& ParentsPageText::Keys() {
+    static const std::array<const char*, fieldCount> keys = {
         "Headline",     "Introtext1",   "Introtext2",   "Subtitle1",    "Subtitle1_1a", "Subtitle1_1b",
         "Subtitle1_2a", "Subtitle1_2b", "Subtitle1_3a", "Subtitle1_3b", "Subtitle1_4a", "Subtitle1_4b",
         "Subtitle2",    "Subtitle2_1a", "Subtitle2_1b", "Subtitle2_2a", "Subtitle2_2b", "Subtitle2_3a",
@@ -17,6 +17,10 @@ const std::array<const char*, 34>& ParentsPageText::TextFieldNames() {
         "Subtitle4",    "Subtitle4_1a", "Subtitle4_1b", "Subtitle4_2a", "Subtitle4_2b", "Subtitle5",
         "Subtitle5_1a", "Subtitle5_1b", "Subtitle5_2a", "Subtitle5_2b"};
     return keys;
+}
+
+const char* ParentsPageText::KeyOf(TextFieldNames field) {
+    return Keys()[static_cast<std::size_t>(field)];
 }
 
 ParentsPageText::Marks ParentsPageText::Markup(std::string_view key) {
@@ -64,8 +68,9 @@ void ParentsPageText::OnLanguageChanged() {
     bool arabic = manager->DisplayLanguage() == Languages::ar_SA;
     label->SetAlignment(arabic ? HorizontalAlignment::Right : HorizontalAlignment::Left);
     label->SetRightToLeft(arabic);
+    int field = 0;
     currentText = Compose([&](const char* key) {
-        fieldName = key;
+        fieldName = static_cast<TextFieldNames>(field++);
         return manager->GetText(key);
     });
     label->SetRichText(true);

@@ -16,14 +16,21 @@ std::optional<int> RingCounter::GetOldestFileIndex() {
     int index = 0;
     if (!StoreCall::Read(
             [&](Engine::SaveStore& store) { index = store.Load(indexKey, baseFileName, firstIndex); })) {
-        return std::nullopt;
+        return HeldIndex();
     }
     if (index < firstIndex || index > ringSize) {
         StoreCall::HandOver(SaveMessages::cantRead);
-        return std::nullopt;
+        return HeldIndex();
     }
     oldestFileIndexValue = index;
     return index;
+}
+
+std::optional<int> RingCounter::HeldIndex() const {
+    if (oldestFileIndexValue < firstIndex || oldestFileIndexValue > ringSize) {
+        return std::nullopt;
+    }
+    return oldestFileIndexValue;
 }
 
 bool RingCounter::AdvancePast(int usedIndex) {

@@ -20,8 +20,9 @@ public:
     /// The index as last read or advanced; 0 when no read has succeeded since the start.
     int oldestFileIndex() const { return oldestFileIndexValue; }
 
-    /// Reads the index anew. Nothing when it cannot be read or is not 1 to 10: the read message has
-    /// been handed over, and the caller picks a file itself.
+    /// Reads the index anew. When it cannot be read or is not 1 to 10 the read message is handed over
+    /// and the index held in memory is used; nothing when that is of no use either (no read has
+    /// succeeded since the start), and the caller picks a file itself.
     std::optional<int> GetOldestFileIndex();
     /// Moves on from the file about to be written: usedIndex + 1, after 10 back to 1; memory first, then
     /// the file. True when the file was written.
@@ -37,6 +38,9 @@ protected:
     void Advance() { AdvancePast(oldestFileIndexValue); }
 
 private:
+    /// The index in memory when it names a file of the ring.
+    std::optional<int> HeldIndex() const;
+
     int oldestFileIndexValue = 0;
 };
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what tools/packages.txt lists and is missing, then configures and
-# builds. Sourced by ./play and ./check; takes the preset name as $1.
+# builds. Sourced by ./play and ./check; `build PRESET [cmake --build options]`.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -35,11 +35,12 @@ install_missing() {
 
 build() {
     local preset="$1"
+    shift
     install_missing
     local dir="$here/build"
     [ "$preset" = "default" ] || dir="$here/build-$preset"
     if [ ! -f "$dir/build.ninja" ]; then
         cmake --preset "$preset" -S "$here" >/dev/null
     fi
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --build "$dir" --parallel "$(nproc)" "$@"
 }

@@ -1,5 +1,8 @@
 #include "app/animation/CharacterAnimator.h"
 
+#include "app/animation/AnimationEventTransmiter.h"
+#include "app/animation/AnimationWatcher.h"
+
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
@@ -34,35 +37,6 @@ Routine CharacterAnimator::IdleTouch() {
     WaitUntilDone done = entry.WaitForCompletion();
     co_await done;
     SetAnimation(idleAnimation, true);
-}
-
-void StateAnimator::Awake() {
-    thisAnimator = Ref<StateMachine>(GetNode().GetComponent<StateMachine>());
-    thisUiRect = Ref<Node>(GetNode());
-}
-
-void StateAnimator::SetAnimationParameter(const std::string& triggerName) {
-    thisAnimator->SetTrigger(triggerName);
-}
-
-void StateAnimator::SetAnimationParameter(const std::string& triggerName, bool isTrue) {
-    thisAnimator->SetBool(triggerName, isTrue);
-}
-
-void StateAnimator::MoveOnXAxis(float newXPosition, float movementTime) {
-    Tweens::AnchorPosX(GetNode(), newXPosition, movementTime).SetSnapping(true);
-}
-
-void AnimationEventTransmiter::OnHalfAnimation(const ClipEventData& animationEvent) {
-    OnHalfAnimationPass.Invoke(HandlerArg(animationEvent));
-}
-
-void AnimationEventTransmiter::OnAnimationEnd(const ClipEventData& animationEvent) {
-    OnAnimationEnded.Invoke(HandlerArg(animationEvent));
-}
-
-void AnimationWatcher::OnAnimationEnd() {
-    GetNode().SetActive(false);
 }
 
 void RegisterAnimationTypes() {

@@ -4,8 +4,6 @@
 // react with it.
 
 #include "app/animation/SkeletalAnimator.h"
-#include "engine/motion/StateMachine.h"
-#include "engine/scene/SceneEvent.h"
 #include "engine/ui/PointerEvents.h"
 
 #include <vector>
@@ -36,53 +34,7 @@ private:
     Engine::SoundName TouchSound = "[None]";
 };
 
-/// The base of props driven by a state machine: it fires triggers and sets
-/// flags of its animator, and slides its object along x.
-class StateAnimator : public Engine::Component {
-public:
-    template <class T>
-    static void DescribeBase(Engine::Type<T>&) {}
-
-    /// Finds the animator and the rectangle; no prop replaces this set-up.
-    void Awake() final;
-    void SetAnimationParameter(const std::string& triggerName);
-    void SetAnimationParameter(const std::string& triggerName, bool isTrue);
-    void MoveOnXAxis(float newXPosition, float movementTime);
-
-protected:
-    Engine::Ref<Engine::StateMachine> thisAnimator;
-    Engine::Ref<Engine::Node> thisUiRect;
-};
-
-/// A scene-wired list of handlers that take one clip event.
-using AnimationEventSender = Engine::SceneEvent;
-
-/// Passes two clip events on to handlers wired in the scene.
-class AnimationEventTransmiter : public Engine::Component {
-public:
-    static void Describe(Engine::Type<AnimationEventTransmiter>& type) {
-        type.Setting("OnHalfAnimationPass", &AnimationEventTransmiter::OnHalfAnimationPass)
-            .Setting("OnAnimationEnded", &AnimationEventTransmiter::OnAnimationEnded)
-            .Handler("OnHalfAnimation", &AnimationEventTransmiter::OnHalfAnimation)
-            .Handler("OnAnimationEnd", &AnimationEventTransmiter::OnAnimationEnd);
-    }
-    void OnHalfAnimation(const Engine::ClipEventData& animationEvent);
-    void OnAnimationEnd(const Engine::ClipEventData& animationEvent);
-
-private:
-    AnimationEventSender OnHalfAnimationPass;
-    AnimationEventSender OnAnimationEnded;
-};
-
-/// Switches its object off when the clip that shows it ends.
-class AnimationWatcher : public Engine::Component {
-public:
-    static void Describe(Engine::Type<AnimationWatcher>& type) {
-        type.Handler("OnAnimationEnd", &AnimationWatcher::OnAnimationEnd);
-    }
-    void OnAnimationEnd();
-};
-
+/// Registers the animation components that scenes name.
 void RegisterAnimationTypes();
 
 }  // namespace Tolvo

@@ -266,8 +266,9 @@ namespace {
 glm::vec3 Shortest(glm::vec3 from, glm::vec3 to, RotateMode mode) {
     if (mode == RotateMode::Fast) {
         for (int i = 0; i < 3; ++i) {
+            // A change of more than half a turn is shortened by one full turn, no more: a small
+            // step goes the short way round, and three turns asked for are two turns taken.
             float change = to[i] - from[i];
-            change = std::fmod(change, 360.0f);
             if (change > 180) {
                 change -= 360;
             } else if (change < -180) {

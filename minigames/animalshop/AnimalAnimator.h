@@ -3,7 +3,7 @@
 // radio on the floor, sleeps in its own bed, lies in another's, and squeaks
 // when pressed.
 
-#include "app/animation/CharacterAnimator.h"
+#include "app/animation/StateAnimator.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/ui/PointerEvents.h"
 

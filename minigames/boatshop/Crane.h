@@ -2,7 +2,7 @@
 // The shop's crane: when a blueprint is chosen it swings over and lowers the
 // boat's plan onto the slipway; the end of its move lets the building begin.
 
-#include "app/animation/CharacterAnimator.h"
+#include "app/animation/StateAnimator.h"
 #include "engine/scene/Types.h"
 
 namespace Tolvo::Minigames::BoatShop {

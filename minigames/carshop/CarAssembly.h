@@ -6,7 +6,7 @@
 // its wheels turning, pushed until it reaches the exit stop.
 
 #include "app/SceneInstance.h"
-#include "app/animation/CharacterAnimator.h"
+#include "app/animation/StateAnimator.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody2D.h"

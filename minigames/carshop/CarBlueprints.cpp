@@ -46,14 +46,18 @@ void CarBlueprintsManager::Start() {
             Log::Error("Cant instantiate object of type CarBlueprintBase");
             continue;
         }
+        bool hasPlace = false;
         for (auto& place : allSpawnspots) {
             if (place && place->GetCarType() == blueprint->GetCarType()) {
                 allPooledBlueprints[i] = Ref<CarBlueprintBase>(*blueprint);
                 blueprint->SetSpawnSpot(*place);
                 copy->SetActive(true);
+                hasPlace = true;
             }
         }
-        cards.emplace_back(blueprint->Pulse());
+        if (hasPlace) {  // a card with no place of its own is not shown, so it does not pulse
+            cards.emplace_back(blueprint->Pulse());
+        }
     }
     if (PulseInTurn* pulse = waitingPulse.Get()) {
         pulse->SetCards(std::move(cards));

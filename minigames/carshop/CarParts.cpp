@@ -268,6 +268,7 @@ void CarPartBase::OnDragging(PointerEventData& data) {
     glm::vec3 at = GetNode().WorldPosition();
     at.x += isPastWall ? invisibleWallPushX : -invisibleWallPushX * rightEdgePushShare;
     GetNode().SetWorldPosition({at.x, at.y, 0});
+    // The wall takes the part from the finger: it is let go, and a part let go lies at its rest size.
     ScaleDown();
     FallToFloor();
 }

@@ -5,7 +5,7 @@
 // Its state machine plays the drives and the arms; the arms' clip events
 // call back into the wall and the colour machine.
 
-#include "app/animation/CharacterAnimator.h"
+#include "app/animation/StateAnimator.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/scene/Types.h"
 

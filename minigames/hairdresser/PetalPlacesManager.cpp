@@ -47,7 +47,7 @@ void PetalPlacesManager::InitializePetalPlaces(int numberOfPlaces) {
             Node* made = SceneBuilder::Instantiate(randomPetal->petalTemplate, &stack->GetNode(), GetScene());
             PetalHair* petal = made ? made->GetComponent<PetalHair>() : nullptr;
             if (!petal) {
-                Log::Info("Cant instantiate object of type PetalHair");
+                Log::Error("Cant instantiate object of type PetalHair");
                 continue;
             }
             made->SetActive(true);

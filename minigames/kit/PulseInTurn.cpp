@@ -20,12 +20,12 @@ void PulseInTurn::StartPulse() {
 }
 
 void PulseInTurn::StartPulse(float delay) {
-    Routines::Stop(*this, routineName);
-    Routines::Start(*this, routineName, ScaleBlueprints(delay));
+    Routines::Stop(*this, routineName.c_str());
+    Routines::Start(*this, routineName.c_str(), ScaleBlueprints(delay));
 }
 
 void PulseInTurn::StopPulse() {
-    Routines::Stop(*this, routineName);
+    Routines::Stop(*this, routineName.c_str());
     for (auto& card : cards) {
         if (PulsingImage* image = card.Get()) {
             image->StopScaling();

@@ -6,6 +6,7 @@
 #include "engine/scene/Types.h"
 #include "minigames/kit/PulsingImage.h"
 
+#include <string>
 #include <vector>
 
 namespace Tolvo::Minigames {
@@ -17,6 +18,7 @@ public:
             .Setting("startDelay", &PulseInTurn::startDelay)
             .Setting("pulseOnStart", &PulseInTurn::pulseOnStart)
             .Setting("roundPause", &PulseInTurn::roundPause)
+            .Setting("routineName", &PulseInTurn::routineName)
             .Handler("StartPulse", &PulseInTurn::StartPulseNow)
             .Handler("StopPulse", &PulseInTurn::StopPulse);
     }
@@ -29,17 +31,18 @@ public:
     void SetCards(std::vector<Engine::Ref<PulsingImage>> newCards) { cards = std::move(newCards); }
     /// Stops the round; every card shrinks back to rest.
     void StopPulse();
-    bool IsPulsing() const { return Engine::Routines::IsRunning(*this, routineName); }
+    bool IsPulsing() const { return Engine::Routines::IsRunning(*this, routineName.c_str()); }
 
 private:
     void StartPulseNow() { StartPulse(); }
-    static constexpr const char* routineName = "ScaleBlueprints";
     Engine::Routine ScaleBlueprints(float delay);
 
     std::vector<Engine::Ref<PulsingImage>> cards;
     float startDelay = 0;  // seconds
     bool pulseOnStart = false;
     float roundPause = 0;  // seconds between the last card and the first again
+    /// The name the round runs under, by which it is started and stopped.
+    std::string routineName = "ScaleBlueprints";
 };
 
 }  // namespace Tolvo::Minigames

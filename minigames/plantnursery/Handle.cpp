@@ -25,11 +25,11 @@ void Handle::Awake() {
 }
 
 void Handle::OnEnable() {
-    EventManager::ObjectInteraction.Add(*this, &Handle::SetHandleActive);
+    EventManager::ObjectInteraction.Add(*this, &Handle::OnToggleInteraction);
 }
 
 void Handle::OnDisable() {
-    EventManager::ObjectInteraction.Remove(*this, &Handle::SetHandleActive);
+    EventManager::ObjectInteraction.Remove(*this, &Handle::OnToggleInteraction);
 }
 
 void Handle::MoveTo(float y, float seconds, std::function<void()> then) {

@@ -26,7 +26,8 @@ public:
     void MoveStringDown();
     /// Goes back up after a while, once the tree is on the cart.
     void OnTreeSelected();
-    void SetHandleActive(bool isActive) { isHandleActive = isActive; }
+    /// The bus's interaction switch: the handle answers a pull only while it is on.
+    void OnToggleInteraction(bool isActive) { isHandleActive = isActive; }
 
     bool IsBeingPulled() const { return isBeingPulled; }
     bool IsHandleActive() const { return isHandleActive; }

@@ -4,7 +4,10 @@
 // the components that turn clip events into scene actions.
 
 #include "app/EventManager.h"
+#include "app/animation/AnimationEventTransmiter.h"
+#include "app/animation/AnimationWatcher.h"
 #include "app/animation/CharacterAnimator.h"
+#include "app/animation/StateAnimator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/motion/SkeletonPlayer.h"

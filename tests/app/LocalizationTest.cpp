@@ -116,10 +116,13 @@ TEST(Localization, ShippedTableHasEveryKeyInEveryLanguage) {
     for (int field = 0; field <= static_cast<int>(TextFieldNames::CrosspromotionButton); ++field) {
         keys.push_back(TextFieldName(static_cast<TextFieldNames>(field)));
     }
-    for (const char* key : ParentsPageText::TextFieldNames()) {
+    for (const char* key : ParentsPageText::Keys()) {
         keys.emplace_back(key);
     }
     ASSERT_EQ(keys.size(), 42u);
+    EXPECT_EQ(ParentsPageText::fieldCount, 34);
+    EXPECT_STREQ(ParentsPageText::KeyOf(ParentsPageText::TextFieldNames::Subtitle3_2a), "Subtitle3_2a")
+        << "the members and the keys are in one order";
     LogErrors log;
     for (const std::string& key : keys) {
         std::string english = LocalizationManager::TextOf(grid, Languages::en_US, key);
@@ -155,7 +158,7 @@ TEST(ParentsPage, ComposesEveryKeyInOrderWithItsMarkup) {
     EXPECT_EQ(page.substr(page.size() - last.size()), last);
     // Each key once, in order.
     size_t at = 0;
-    for (const char* key : ParentsPageText::TextFieldNames()) {
+    for (const char* key : ParentsPageText::Keys()) {
         size_t found = page.find(std::string("[") + key + "]", at);
         ASSERT_NE(found, std::string::npos) << key;
         at = found;

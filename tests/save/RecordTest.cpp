@@ -104,20 +104,30 @@ TEST_F(RecordTest, ACreationMarkedShownButNeverPlacedIsPlacedAgain) {
     ExpectQuiet();
 }
 
-TEST_F(RecordTest, ACounterOfNoUseSendsTheCreationToFileOneWhenNoFileIsFreeAndNeverToFileZero) {
-    for (int n = 0; n < 10; ++n) {
-        DataManager::MakeNewCar(CarData());
+TEST_F(RecordTest, ADamagedCounterIsReplacedByTheOneInMemoryAndNeverSendsACreationToFileZero) {
+    for (int n = 0; n < 14; ++n) {
+        DataManager::MakeNewCar(CarData());  // the ring is full and the counter is on file 5
     }
     for (int unusable : {0, 11, -3}) {
         messages.clear();
+        const int heldIndex = store->Load<int>("oldestFileIndex", "CarShop");
         store->Save("oldestFileIndex", unusable, "CarShop");
         DataManager::MakeNewCar(RedCar());
         EXPECT_EQ(messages, std::vector<std::string>{SaveMessages::cantRead}) << unusable;
-        EXPECT_EQ(FirstCar()->carType(), CarType::Type4) << unusable;
+        EXPECT_EQ(store->Load<CarType>("ofType", "Car" + std::to_string(heldIndex)), CarType::Type4)
+            << "the oldest creation is replaced, not a newer one (" << unusable << ")";
         EXPECT_FALSE(Exists("Car0"));
-        EXPECT_EQ(store->Load<int>("oldestFileIndex", "CarShop"), 2) << "the ring goes on after file 1";
-        store->Save("ofType", CarType::Type1, "Car1");
+        EXPECT_EQ(store->Load<int>("oldestFileIndex", "CarShop"), heldIndex + 1) << unusable;
     }
+
+    // With no good read since the start, the first free file is taken, else file 1.
+    store->Save("oldestFileIndex", 0, "CarShop");
+    Restart();
+    messages.clear();
+    DataManager::MakeNewCar(RedCar());
+    EXPECT_FALSE(Exists("Car0"));
+    EXPECT_EQ(store->Load<CarType>("ofType", "Car1"), CarType::Type4);
+    EXPECT_EQ(store->Load<int>("oldestFileIndex", "CarShop"), 2) << "the ring goes on after file 1";
 }
 
 TEST_F(RecordTest, AFailedPositionSaveReportsAndKeepsThePositionInMemoryButWritesNothing) {

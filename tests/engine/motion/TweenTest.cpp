@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace Tolvo::Engine;
 
 namespace {
@@ -72,6 +74,20 @@ TEST_F(Tweening, FastRotationTakesTheShortWayRound) {
     Tweens::LocalRotate(node, {0, 0, -170}, 1).SetEase(Ease::Linear);
     Step(0.5f);
     EXPECT_NEAR(node.LocalEulerAngles().z, 180, 1e-3);
+
+    // Three turns back are shortened by one turn, not to none: the node turns twice round.
+    node.SetLocalEulerAngles({0, 0, 0});
+    Tweens::LocalRotate(node, {0, 0, -1080}, 2).SetEase(Ease::Linear);
+    float turned = 0;
+    float last = 0;
+    for (int step = 0; step < 20; ++step) {
+        Step(0.1f);
+        float now = node.LocalEulerAngles().z;
+        float change = std::remainder(now - last, 360.0f);
+        turned += change;
+        last = now;
+    }
+    EXPECT_NEAR(turned, -720, 1) << "two full turns clockwise";
 }
 
 }  // namespace

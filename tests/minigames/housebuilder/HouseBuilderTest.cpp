@@ -116,7 +116,7 @@ std::string ShopNodes() {
         SkeletonGraphic: {character: cast/vazoz, animation: idle}
         Vazoz: {idleAnimation: idle, touchAnimation: tap-happy, happyAnimations: [cheer], wrongAnimation: puzzled,
                 happyEndAnimations: [tap-jump, dance], VazozHappy: VazozHappy, VazozWrong: VazozWrong,
-                VazozTouch: VazozTouch, voiceBus: Voices}
+                VazozTouch: VazozTouch}
       - name: TillButton
         at: [700, -200]
         active: false

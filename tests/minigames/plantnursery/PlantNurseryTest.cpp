@@ -445,7 +445,7 @@ TEST_F(Nursery, AHandleLetGoDuringTheCheerDoesNotStopTheFlow) {
     ASSERT_TRUE(Rabbit().IsPlayingNonSkipableAnimation());
     // The raised handle is armed by the switch of touching; a pull while he
     // cheers replaces his cheer with the ear hold.
-    Get<Handle>("Canvas/Handle").SetHandleActive(true);
+    Get<Handle>("Canvas/Handle").OnToggleInteraction(true);
     PullHandle(0.1);  // well before the cheer's own end
     EXPECT_FALSE(Rabbit().IsPlayingNonSkipableAnimation()) << "the replaced cheer has ended";
     LoadBag(2, 2);

@@ -17,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/Game.h"
+#include "minigames/kit/MusicPlayer.h"
 #include "minigames/postoffice/PackageBase.h"
 #include "minigames/postoffice/PackageSpawnspot.h"
 #include "minigames/postoffice/PostOfficeManager.h"
@@ -106,6 +107,20 @@ TEST_F(PostOfficeScene, AParcelLetGoAtTheScreensEdgesFallsBackWithinReachAndIsPo
         EXPECT_FALSE(parcel->GetNode().ActiveInHierarchy());
     }
     EXPECT_EQ(Manager().CurrentRound(), PostOfficeManager::RoundNames::Second);
+}
+
+TEST_F(PostOfficeScene, TheRadioPlaysItsTuneAtATapAndStopsAtTheNext) {
+    ASSERT_TRUE(SceneManager::Get().LoadNow("PostOffice"));
+    Run(2);
+    auto& radio = *At("Office/Radio").GetComponent<Minigames::MusicPlayer>();
+    const glm::vec2 button = CentreOf(At("Office/Radio/Button"));
+    for (bool playing : {true, false}) {
+        EventSystem::Get().FingerDown(1, button);
+        Run(frame);
+        EventSystem::Get().FingerUp(1, button);
+        Run(frame);
+        EXPECT_EQ(radio.IsMusicPlaying(), playing);
+    }
 }
 
 }  // namespace
