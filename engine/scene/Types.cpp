@@ -37,6 +37,14 @@ const HandlerInfo* TypeInfo::FindHandler(std::string_view handler) const {
     return nullptr;
 }
 
+std::vector<std::string> Types::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, info] : GetRegistry().byName) {
+        names.push_back(name);
+    }
+    return names;
+}
+
 TypeInfo& Types::Add(const std::string& name, std::type_index type) {
     Registry& registry = GetRegistry();
     auto info = std::make_unique<TypeInfo>();

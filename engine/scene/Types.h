@@ -90,6 +90,8 @@ public:
         T::Describe(type);
     }
     static const TypeInfo* Find(std::string_view name);
+    /// The names of every registered type, in alphabetical order.
+    static std::vector<std::string> Names();
     static const TypeInfo* Of(std::type_index type);
     template <class T>
     static const TypeInfo* Of() {

@@ -46,7 +46,10 @@ void FallingBehaviour::Move(glm::vec3 by) {
 void FallingBehaviour::KeepOverFloor() {
     WorldBounds bounds = floorCollider->Bounds();
     glm::vec3 at = GetNode().WorldPosition();
-    float x = std::clamp(at.x, bounds.min.x, bounds.max.x);
+    // Not onto the floor's very end: a piece deep in a hall reads its place
+    // back rounded, maybe just past the end, where the floor never finds it.
+    const float inset = std::min(floorEndInset, (bounds.max.x - bounds.min.x) / 2);
+    float x = std::clamp(at.x, bounds.min.x + inset, bounds.max.x - inset);
     if (x != at.x) {
         GetNode().SetWorldPosition({x, at.y, at.z});
     }

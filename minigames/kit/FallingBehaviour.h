@@ -47,6 +47,8 @@ private:
     glm::vec3 fallVector{0};
     int fallingCoeficient = 5;
     bool isFloorColliderSet = false;
+    // How far inside the floor's ends a piece let go beside it is kept.
+    static constexpr float floorEndInset = 1;  // canvas units
 };
 
 class DropspotPiece;

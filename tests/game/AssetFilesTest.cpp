@@ -7,12 +7,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneBuilder.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/Types.h"
 #include "game/Game.h"
 #include "save/DataManager.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 using namespace Tolvo;
 using namespace Tolvo::Engine;
@@ -90,6 +93,34 @@ TEST_F(AssetFiles, TheListOfScenesNamesOnlyFilesThatAreThere) {
         EXPECT_TRUE(SceneManager::Get().HasScene(scene));
     }
     EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(AssetFiles, EveryComponentTypeIsPlacedBySomeSceneOrTemplate) {
+    // Bases that scenes use through their kinds, and parts of the engine that a scene may add.
+    const std::set<std::string> placedOnlyThroughOthers = {"Building", "CarBase", "EdgeCollider2D",
+                                                           "PhysicsSettings", "VerticalLayoutGroup"};
+    std::string everyFile;
+    for (auto& entry : fs::recursive_directory_iterator(assets)) {
+        if (entry.path().extension() == ".yaml") {
+            std::ifstream file(entry.path());
+            everyFile.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            everyFile += '\n';
+        }
+    }
+    int placed = 0;
+    for (const std::string& name : Types::Names()) {
+        // The name as a key: at a line's start, after a space, a brace or a comma.
+        bool isPlaced = false;
+        const std::string key = name + ":";
+        for (auto at = everyFile.find(key); at != std::string::npos && !isPlaced;
+             at = everyFile.find(key, at + 1)) {
+            isPlaced = at == 0 || std::string_view(" \n{,").find(everyFile[at - 1]) != std::string_view::npos;
+        }
+        placed += isPlaced ? 1 : 0;
+        EXPECT_TRUE(isPlaced || placedOnlyThroughOthers.contains(name))
+            << name << " is in no scene or template";
+    }
+    EXPECT_GT(placed, 200);
 }
 
 }  // namespace

@@ -115,7 +115,9 @@ TEST_F(Props, ACharacterLiesOnAFreeTowelAndASecondIsRefusedAndStandsUpAgain) {
     EventSystem::Get().FingerUp(1, ScreenOf({0, -1.7f}));
     Run(0.5f);
     ASSERT_TRUE(towel.IsPiecePlaced());
-    EXPECT_EQ(sunny.Parent(), &At("Beach/Towel"));
+    EXPECT_EQ(sunny.Parent(), &At("Beach")) << "beside the towel, not on it";
+    EXPECT_FLOAT_EQ(sunny.WorldAngle(), 45)
+        << "the lean it showed over the towel, whatever the towel's own turn";
 
     Slide(2, ScreenOf({-1.5f, -2.5f}), ScreenOf({0.3f, -1.7f}), 12);
     Run(0.5f);

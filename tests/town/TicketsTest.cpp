@@ -4,9 +4,12 @@
 // ticket office, the parasol keeps its state and the screen plays a new show
 // once by itself.
 
+#include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/town/TownFixture.h"
+#include "town/characters/CharacterBase.h"
+#include "town/shops/TheaterMap.h"
 #include "town/theater/TheaterPlayer.h"
 #include "town/theater/Ticket.h"
 #include "town/theater/TicketHolderspot.h"
@@ -127,6 +130,43 @@ TEST_F(Tickets, ACharacterAtTheTicketOfficeStandsInsideDrawnOverTheGroundBehindT
     auto* group = guest.GetComponent<SortingGroup>();
     EXPECT_EQ(group->SortingLayerName(), "Background");
     EXPECT_EQ(group->SortingOrder(), 17) << "over the town's ground, whose highest order is 16";
+}
+
+TEST_F(Tickets, ACharacterThatLeavesTheTicketOfficeIsDrawnAmongTheTownAgain) {
+    // Dragged away by a finger, or taken away by a story.
+    for (bool byStory : {false, true}) {
+        Open("Theater");
+        Node& guest = At("Guest");
+        Slide(1, ScreenOf({-1, -2.7f}), ScreenOf({0, -0.8f}), 12);
+        Run(0.5f);
+        auto& office = *At("Office").GetComponent<Map::TicketOffice>();
+        ASSERT_TRUE(office.IsPiecePlaced());
+        if (byStory) {
+            guest.GetComponent<Map::CharacterBase>()->MoveToStoryPosition({2, -2.5f, 0});
+        } else {
+            Slide(1, ScreenOf({0, -0.6f}), ScreenOf({2, -2.5f}), 12);
+            Run(0.5f);
+        }
+        EXPECT_FALSE(office.IsPiecePlaced()) << (byStory ? "story" : "finger");
+        auto* group = guest.GetComponent<SortingGroup>();
+        EXPECT_EQ(group->SortingLayerName(), "Default") << (byStory ? "story" : "finger");
+        EXPECT_EQ(group->SortingOrder(), 0) << (byStory ? "story" : "finger") << ": not over every building";
+    }
+}
+
+TEST_F(Tickets, ACharacterLetGoAtTheTheaterDoorTriesTheDoorThatOpenedForIt) {
+    int tries = 0;
+    int listener = Log::AddListener([&tries](LogLevel level, std::string_view text) {
+        tries += level == LogLevel::Info && text == "TRY ENTER DOOR";
+    });
+    auto& theater = *At("Theater").GetComponent<Map::TheaterMap>();
+    Slide(1, ScreenOf({-1, -2.7f}), ScreenOf({-2.5f, -1.7f}), 12, false);
+    EXPECT_TRUE(theater.IsDoorOpen()) << "open for the character over its spot";
+    EventSystem::Get().FingerUp(1, ScreenOf({-2.5f, -1.7f}));
+    Run(frame);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(tries, 1);
+    EXPECT_FALSE(theater.IsDoorOpen()) << "the character has gone in";
 }
 
 TEST_F(Tickets, TheParasolClosesOnATapAndStaysClosedAfterARestart) {

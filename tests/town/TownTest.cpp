@@ -18,6 +18,7 @@
 #include "town/TownTypes.h"
 #include "town/characters/CharacterBase.h"
 #include "town/creations/Animal.h"
+#include "town/props/Fountain.h"
 #include "town/shops/AnimalShopMap.h"
 #include "town/vehicles/CarBase.h"
 
@@ -171,8 +172,9 @@ TEST_F(Cars, ACarStopsForACharacterOnTheRoad) {
         EventSystem::Get().FingerMove(1, ScreenOf({x, 0}));
         Run(0.15f);
     }
-    EXPECT_LT(car.WorldPosition().x, 4 - 0.4f) << "it drove into the character";
-    EXPECT_GT(car.WorldPosition().x, 2) << "it did not drive up to the character";
+    // Its bumper, 0.6 ahead of its middle, meets the blocker's edge at 4 - 0.45.
+    EXPECT_LE(car.WorldPosition().x + 0.6f, 4 - 0.45f) << "it drove into the character";
+    EXPECT_GT(car.WorldPosition().x + 0.6f, 4 - 0.45f - 0.4f) << "it did not drive up to the character";
     EventSystem::Get().FingerUp(1, ScreenOf({6, 0}));
     Run(frame);
 }
@@ -377,4 +379,45 @@ TEST_F(Pets, ABoneAndAPooOnThePetAndItsOwnHoopAreHeardAReopenedTownIsQuiet) {
     CarryPetTo({0, 0.5f});  // the square hoop greets it
     ASSERT_TRUE(Pet().IsOnHoop());
     EXPECT_EQ(HeardOf("TownPetPlace"), 1);
+}
+
+TEST_F(Pets, APetSavedInAWindowSitsAtTheWindowsPlaceWhenTheTownOpens) {
+    Map::Animal& pet = Pet();
+    pet.GetNode().SetWorldPosition({2.3f, 2.1f, 0});  // inside the window's spot, off its place
+    pet.SavePosition(false);
+    Reopen();
+    Node& window = At("Playground/WindowSquare/Spot");
+    EXPECT_EQ(Pet().GetNode().Parent(), &window);
+    EXPECT_NEAR(Pet().GetNode().WorldPosition().x, window.WorldPosition().x, 1e-4);
+    EXPECT_NEAR(Pet().GetNode().WorldPosition().y, window.WorldPosition().y, 1e-4);
+    EXPECT_FALSE(Pet().IsOnHoop());
+}
+
+TEST_F(Pets, APetWhosePiecesAndPlacesDoNotMatchShowsItsBareBody) {
+    AnimalData uneven;
+    uneven.SetNewAnimalType(AnimalType::Shape2, {AnimalPartType::Nut1, AnimalPartType::Eye1}, {{0.5f, 0.5f}});
+    DataManager::MakeNewAnimal(uneven);
+    Reopen();
+    ASSERT_EQ(Map::AnimalShopMap::Instance()->AnimalsMade().size(), 2u);
+    EXPECT_TRUE(Pet().Parts().empty());
+    EXPECT_FALSE(At("Draggables/Animal2/Parts/Part").ActiveSelf()) << "the piece copied is hidden";
+}
+
+TEST_F(Pets, TheWaterIsHeardWhileARunningFountainIsOnScreen) {
+    glm::vec2 fountain{2.5f, -2};
+    EXPECT_FALSE(sound.IsPlaying("TownFountainWater"));
+    EventSystem::Get().FingerDown(1, ScreenOf(fountain));
+    Run(frame);
+    EventSystem::Get().FingerUp(1, ScreenOf(fountain));
+    Run(frame);
+    EXPECT_TRUE(sound.IsPlaying("TownFountainWater"));
+    MainCamera().GetNode().SetWorldPosition({40, 0, -10});
+    Run(frame);
+    EXPECT_FALSE(sound.IsPlaying("TownFountainWater")) << "the fountain is off screen";
+    MainCamera().GetNode().SetWorldPosition({0, 0, -10});
+    Run(frame);
+    EXPECT_TRUE(sound.IsPlaying("TownFountainWater"));
+    Run(10);
+    EXPECT_FALSE(At("Fountain").GetComponent<Map::Fountain>()->IsTurnedOn());
+    EXPECT_FALSE(sound.IsPlaying("TownFountainWater")) << "it has run down";
 }

@@ -161,8 +161,9 @@ void CharacterBase::PlaceOnDropSpot() {
     }
     spot->DraggableExitingHover(*this);
     SpotKind kind = spot->Kind();
-    if (kind == SpotKind::Other) {
-        return;  // the spot still counts the character as placed
+    if (kind != SpotKind::BeachTowel && kind != SpotKind::TicketOffice && kind != SpotKind::HouseDoorspot &&
+        kind != SpotKind::Hairdryer) {
+        return;  // the spot still counts the character as placed; a pet's own spots are the pet's to handle
     }
     if (kind == SpotKind::BeachTowel) {
         GetNode().SetParent(&spot->CharacterParent(), true);

@@ -3,9 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneBuilder.h"
 #include "save/DataManager.h"
-#include "town/MapManager.h"
+#include "town/creations/CreationPlacement.h"
 #include "town/shops/AnimalShopMap.h"
 #include "town/spots/AnimalHoopspot.h"
 #include "town/stickers/StickerObject.h"
@@ -40,17 +39,23 @@ void AnimalBase::OnDragStarted(PointerEventData& eventData) {
 void AnimalBase::PlaceOnDropSpot() {
     Dropspot* spot = hoverOverDropspot.Get();
     CharacterBase::PlaceOnDropSpot();
-    if (!spot || spot->Kind() != SpotKind::AnimalHoopspot) {
+    if (!spot) {
         return;
     }
-    Node* carrier = spot->GetNode().Parent();
-    StandingObject* hoop = carrier ? carrier->GetComponent<StandingObject>() : nullptr;
-    if (!hoop) {
-        Log::Error("Cant find hoop sticker object, from dropspot parent " + GetNode().Name());
+    if (spot->Kind() == SpotKind::AnimalWindowspot) {
+        GetNode().SetParent(&spot->GetNode(), true);
+    } else if (spot->Kind() == SpotKind::AnimalHoopspot) {
+        Node* carrier = spot->GetNode().Parent();
+        StandingObject* hoop = carrier ? carrier->GetComponent<StandingObject>() : nullptr;
+        if (!hoop) {
+            Log::Error("Cant find hoop sticker object, from dropspot parent " + GetNode().Name());
+        } else {
+            hoop->EnableCollider(false);
+            GetNode().SetParent(carrier, true);
+            currentHoop = Ref<StandingObject>(*hoop);
+        }
     } else {
-        hoop->EnableCollider(false);
-        GetNode().SetParent(carrier, true);
-        currentHoop = Ref<StandingObject>(*hoop);
+        return;
     }
     GetNode().SetWorldPosition({spot->GetDropspotPosition(), 0});
 }
@@ -60,18 +65,9 @@ void Animal::MakeAnimal(std::shared_ptr<AnimalData> animalData) {
     AnimalData& record = *thisAnimalData;
     // Named after its record's file, so that its place is saved there.
     GetNode().SetName(std::string(DataManager::defaultAnimalFileName) + std::to_string(record.fileIndex()));
-    if (record.hasSpawned()) {
-        GetNode().SetWorldPosition({record.mapPosition(), 0});
-    } else {
-        AnimalShopMap* area = AnimalShopMap::Instance();
-        glm::vec2 spawn = area ? area->GetSpawnPosition() : glm::vec2(0);
-        GetNode().SetWorldPosition({spawn, 0});
-        record.BringAnimalOut();
-        if (MapManager* map = MapManager::Instance()) {
-            map->ActivateStarAnimation(GetNode());
-        }
-        SavePosition(false);
-    }
+    CreationPlacement::Place(
+        GetNode(), record, AnimalShopMap::Instance(), [&record] { record.BringAnimalOut(); },
+        [this] { SavePosition(false); });
     MakeParts();
 }
 
@@ -111,25 +107,20 @@ void Animal::MakeParts() {
     if (types.size() != positions.size()) {
         Log::Info(
             "Animal parts data not saved correctly, mismatch between number of parts and their positions");
+        model->SetActive(false);
         return;
     }
     AnimalShopMap* area = AnimalShopMap::Instance();
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        Node* made = SceneBuilder::Clone(*model, model->Parent(), GetScene());
-        SpriteRenderer* picture = made ? made->GetComponent<SpriteRenderer>() : nullptr;
-        if (!picture) {
-            Log::Error("Cant get sprite renderer from part object");
-            continue;
-        }
-        made->SetActive(true);
-        if (area) {
-            picture->SetSprite(area->GetSpriteFromPartType(types[i]));
-        }
-        picture->SetSortingOrder(picture->SortingOrder() + static_cast<int>(i));
-        made->SetLocalPosition({positions[i], 0});
-        parts.emplace_back(*made);
-    }
-    model->SetActive(false);
+    CreationPlacement::BuildParts(*model, types.size(), "Cant get sprite renderer from part object",
+                                  [&](std::size_t i, Node& part, SpriteRenderer& picture) {
+                                      if (area) {
+                                          picture.SetSprite(area->GetSpriteFromPartType(types[i]));
+                                      }
+                                      // Pieces put on later lie in front, as they did on the body.
+                                      picture.SetSortingOrder(picture.SortingOrder() + static_cast<int>(i));
+                                      part.SetLocalPosition({positions[i], 0});
+                                      parts.emplace_back(part);
+                                  });
     if (record.isStandingOnHoop()) {
         FindSavedHoop();
     }

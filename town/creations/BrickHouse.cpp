@@ -5,11 +5,8 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/SceneBuilder.h"
-#include "town/MapManager.h"
+#include "town/creations/CreationPlacement.h"
 #include "town/shops/HouseBuilderMap.h"
-
-#include <fmt/format.h>
 
 #include <memory>
 
@@ -49,18 +46,9 @@ void BrickHouse::MakeHouse(std::shared_ptr<HouseData> houseData) {
         return;
     }
     HouseData& record = *thisHouseData;
-    if (record.hasSpawned()) {
-        GetNode().SetWorldPosition({record.mapPosition(), 0});
-    } else {
-        HouseBuilderMap* area = HouseBuilderMap::Instance();
-        glm::vec2 spawn = area ? area->GetSpawnPosition() : glm::vec2(0);
-        GetNode().SetWorldPosition({spawn, 0});
-        record.SpawnAHouse();
-        if (MapManager* map = MapManager::Instance()) {
-            map->ActivateStarAnimation(GetNode());
-        }
-        SavePosition();
-    }
+    CreationPlacement::Place(
+        GetNode(), record, HouseBuilderMap::Instance(), [&record] { record.SpawnAHouse(); },
+        [this] { SavePosition(); });
     BuildBlocks(record);
 }
 
@@ -78,25 +66,19 @@ void BrickHouse::BuildBlocks(const HouseData& record) {
         return;
     }
     HouseBuilderMap* area = HouseBuilderMap::Instance();
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        Node* copy = SceneBuilder::Clone(*block, block->Parent(), GetScene());
-        auto* renderer = copy ? copy->GetComponent<SpriteRenderer>() : nullptr;
-        if (!renderer) {
-            Log::Error("Cant get sprite renderer from block object");
-            continue;
-        }
-        copy->SetName(fmt::format("Block{}", i + 1));
-        if (area) {
-            renderer->SetSprite(area->GetSpriteFromBlockType(types[i]));
-        }
-        // Blocks placed later lie in front, as they did on the grid.
-        renderer->SetSortingOrder(static_cast<int>(i));
-        copy->SetLocalPosition({positions[i], 0});
-        if (area && renderer->GetSprite()) {
-            AddOutlineCollider(*copy, *renderer, area->GetOutlineFromBlockType(types[i]));
-        }
-    }
-    block->SetActive(false);
+    CreationPlacement::BuildParts(*block, types.size(), "Cant get sprite renderer from block object",
+                                  [&](std::size_t i, Node& copy, SpriteRenderer& renderer) {
+                                      if (area) {
+                                          renderer.SetSprite(area->GetSpriteFromBlockType(types[i]));
+                                      }
+                                      // Blocks placed later lie in front, as they did on the grid.
+                                      renderer.SetSortingOrder(static_cast<int>(i));
+                                      copy.SetLocalPosition({positions[i], 0});
+                                      if (area && renderer.GetSprite()) {
+                                          AddOutlineCollider(copy, renderer,
+                                                             area->GetOutlineFromBlockType(types[i]));
+                                      }
+                                  });
 }
 
 void BrickHouse::OnDragEnded(PointerEventData&) {

@@ -3,45 +3,17 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "save/DataManager.h"
-
-#include <algorithm>
-#include <vector>
+#include "town/shops/AnimalShopMap.h"
 
 namespace Tolvo::Map {
 
 using namespace Engine;
 
-namespace {
-
-/// The fountains of the open town, for the shared water sound.
-std::vector<Ref<Fountain>>& LiveFountains() {
-    static std::vector<Ref<Fountain>> fountains;
-    return fountains;
-}
-
-}  // namespace
-
 void Fountain::Awake() {
     StandingObject::Awake();
     isTurnedOn = DataManager::LoadFountainState(fountainName);
     thisAnimator = Ref<StateMachine>(GetNode().GetComponentInParent<StateMachine>());
-    auto& fountains = LiveFountains();
-    std::erase_if(fountains, [](const Ref<Fountain>& fountain) { return !fountain; });
-    fountains.emplace_back(*this);
-}
-
-void Fountain::OnDestroy() {
-    std::erase_if(LiveFountains(),
-                  [this](const Ref<Fountain>& fountain) { return !fountain || fountain.Get() == this; });
-    bool anyRunning =
-        std::any_of(LiveFountains().begin(), LiveFountains().end(),
-                    [](const Ref<Fountain>& ref) { return ref && ref->isTurnedOn && ref->isVisible; });
-    // The last running fountain to go (the town closing) takes its water's sound with it.
-    if (!anyRunning && !FountainWater.IsNone()) {
-        SoundSystem::Main().Stop(FountainWater.name);
-    }
 }
 
 bool Fountain::SeenByCamera() const {
@@ -59,7 +31,7 @@ void Fountain::Start() {
     if (StateMachine* animator = thisAnimator.Get()) {
         animator->SetBool("IsTurnedOn", isTurnedOn);
     }
-    OnFountainActive();
+    TellAnimalShop();
 }
 
 void Fountain::OnTouchDown(PointerEventData&) {
@@ -71,7 +43,7 @@ void Fountain::ToggleActiveState() {
     if (StateMachine* animator = thisAnimator.Get()) {
         animator->SetBool("IsTurnedOn", isTurnedOn);
     }
-    OnFountainActive();
+    TellAnimalShop();
     DataManager::SaveFountainState(fountainName, isTurnedOn);
     if (!isTurnedOn) {
         currentWorkingTime = 0;
@@ -91,35 +63,19 @@ void Fountain::Update() {
     if (isVisible && !seen) {
         Log::Info("FOUNTAIN NOT VISIBLE");
         isVisible = false;
-        OnFountainActive();
+        TellAnimalShop();
     } else if (!isVisible && seen) {
         Log::Info("FOUNTAIN VISIBLE");
         isVisible = true;
-        OnFountainActive();
-    } else if (isVisible && !FountainWater.IsNone() && !SoundSystem::Main().IsPlaying(FountainWater.name)) {
-        OnFountainActive();  // the water's sound ran out while this fountain still runs
+        TellAnimalShop();
+    } else if (isVisible) {
+        TellAnimalShop();  // the water's sound may run out before the fountain does: it starts anew
     }
 }
 
-void Fountain::OnFountainActive() {
-    SoundName water;
-    bool anyRunning = false;
-    for (const Ref<Fountain>& ref : LiveFountains()) {
-        const Fountain* fountain = ref.Get();
-        if (!fountain) {
-            continue;
-        }
-        water = fountain->FountainWater;
-        anyRunning = anyRunning || (fountain->isTurnedOn && fountain->isVisible);
-    }
-    SoundSystem& sound = SoundSystem::Main();
-    if (water.IsNone()) {
-        return;
-    }
-    if (anyRunning && !sound.IsPlaying(water.name)) {
-        sound.Play(water.name);
-    } else if (!anyRunning && sound.IsPlaying(water.name)) {
-        sound.Stop(water.name);
+void Fountain::TellAnimalShop() {
+    if (AnimalShopMap* area = AnimalShopMap::Instance()) {
+        area->OnFountainActive();
     }
 }
 

@@ -3,37 +3,49 @@
 #include "engine/core/Log.h"
 #include "save/DataManager.h"
 #include "town/creations/Animal.h"
+#include "town/creations/CreationLoader.h"
+#include "town/props/Fountain.h"
 
 namespace Tolvo::Map {
 
 using namespace Engine;
 
+void AnimalShopMap::OnEnable() {
+    fountains.clear();
+    for (Fountain* fountain : GetScene().FindObjectsOfType<Fountain>(true)) {
+        fountains.emplace_back(*fountain);
+    }
+}
+
+void AnimalShopMap::OnFountainActive() {
+    SoundSystem& sound = SoundSystem::Main();
+    for (const Ref<Fountain>& ref : fountains) {
+        if (const Fountain* fountain = ref.Get();
+            fountain && fountain->IsTurnedOn() && fountain->IsVisible()) {
+            if (!sound.IsPlaying(WaterFountain)) {
+                sound.Play(WaterFountain);
+            }
+            return;
+        }
+    }
+    sound.Stop(WaterFountain);
+}
+
+void AnimalShopMap::OnDestroy() {
+    // The town closing takes the water's sound with it.
+    SoundSystem::Main().Stop(WaterFountain);
+}
+
 void AnimalShopMap::Start() {
     // Every object of the town exists now: the pets come out of their records.
-    auto& records = DataManager::LoadAllAnimalData();
-    for (auto& record : records) {
-        if (!record) {
-            break;  // the first empty slot ends the walk
-        }
-        const AnimalTemplate* chosen = nullptr;
-        for (const AnimalTemplate& entry : animalTemplates) {
-            if (entry.ofType == record->animalType()) {
-                chosen = &entry;
-                break;
-            }
-        }
-        if (!chosen) {
-            continue;
-        }
-        Node* made = SceneBuilder::Instantiate(chosen->animalTemplate, draggablesParent.Get(), GetScene());
-        Animal* animal = made ? made->GetComponent<Animal>() : nullptr;
-        if (!animal) {
-            Log::Error("Cant get Animal from template");
-            continue;
-        }
-        animalsMade.emplace_back(*animal);
-        animal->MakeAnimal(record);
-    }
+    CreationLoader::MakeAll(
+        DataManager::LoadAllAnimalData(), draggablesParent.Get(), GetScene(),
+        [this](const AnimalData& record) {
+            return CreationLoader::TemplateOfType(animalTemplates, &AnimalTemplate::animalTemplate,
+                                                  record.animalType());
+        },
+        "Cant get Animal from template", animalsMade,
+        [](Animal& animal, const std::shared_ptr<AnimalData>& record) { animal.MakeAnimal(record); });
 }
 
 SpriteRef AnimalShopMap::GetSpriteFromPartType(AnimalPartType type) const {

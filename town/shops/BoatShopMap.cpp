@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "save/DataManager.h"
+#include "town/creations/CreationLoader.h"
 #include "town/vehicles/Boat.h"
 
 namespace Tolvo::Map {
@@ -10,33 +11,19 @@ using namespace Engine;
 
 void BoatShopMap::Start() {
     // Every object of the town exists now: the boats come out of their records.
-    auto& records = DataManager::LoadAllBoatData();
-    for (auto& record : records) {
-        if (!record) {
-            break;  // the first empty slot ends the walk
-        }
-        const BoatTemplate* chosen = nullptr;
-        for (const BoatTemplate& entry : boatTemplates) {
-            if (entry.ofType == record->boatType()) {
-                chosen = &entry;
-                break;
+    CreationLoader::MakeAll(
+        DataManager::LoadAllBoatData(), draggablesParent.Get(), GetScene(),
+        [this](const BoatData& record) {
+            return CreationLoader::TemplateOfType(boatTemplates, &BoatTemplate::boatTemplate,
+                                                  record.boatType());
+        },
+        "Cant get Boat from template", boatsMade,
+        [this](Boat& boat, const std::shared_ptr<BoatData>& record) {
+            boat.MakeBoat(record);
+            if (NavMeshSurface* water = waterMap.Get()) {
+                boat.SetMap(*water);
             }
-        }
-        if (!chosen) {
-            continue;
-        }
-        Node* made = SceneBuilder::Instantiate(chosen->boatTemplate, draggablesParent.Get(), GetScene());
-        Boat* boat = made ? made->GetComponent<Boat>() : nullptr;
-        if (!boat) {
-            Log::Error("Cant get Boat from template");
-            continue;
-        }
-        boatsMade.emplace_back(*boat);
-        boat->MakeBoat(record);
-        if (NavMeshSurface* water = waterMap.Get()) {
-            boat->SetMap(*water);
-        }
-    }
+        });
 }
 
 SpriteRef BoatShopMap::GetSpriteFromPartVariation(BoatPartShape shapeType,

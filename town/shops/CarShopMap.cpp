@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneBuilder.h"
 #include "save/DataManager.h"
+#include "town/creations/CreationLoader.h"
 #include "town/vehicles/Car.h"
 
 namespace Tolvo::Map {
@@ -11,30 +12,13 @@ using namespace Engine;
 
 void CarShopMap::Start() {
     // Every object of the town exists now: the cars come out of their records.
-    auto& records = DataManager::LoadAllCarData();
-    for (auto& record : records) {
-        if (!record) {
-            break;  // the first empty slot ends the walk
-        }
-        const CarTemplate* chosen = nullptr;
-        for (const CarTemplate& entry : carTemplates) {
-            if (entry.ofType == record->carType()) {
-                chosen = &entry;
-                break;
-            }
-        }
-        if (!chosen) {
-            continue;
-        }
-        Node* made = SceneBuilder::Instantiate(chosen->carTemplate, draggablesParent.Get(), GetScene());
-        Car* car = made ? made->GetComponent<Car>() : nullptr;
-        if (!car) {
-            Log::Error("Cant get Car from template");
-            continue;
-        }
-        carsMade.emplace_back(*car);
-        car->MakeCar(record);
-    }
+    CreationLoader::MakeAll(
+        DataManager::LoadAllCarData(), draggablesParent.Get(), GetScene(),
+        [this](const CarData& record) {
+            return CreationLoader::TemplateOfType(carTemplates, &CarTemplate::carTemplate, record.carType());
+        },
+        "Cant get Car from template", carsMade,
+        [](Car& car, const std::shared_ptr<CarData>& record) { car.MakeCar(record); });
 }
 
 SpriteRef CarShopMap::GetColoredPart(CarPartType type, CarPartColor color) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "save/DataManager.h"
+#include "town/creations/CreationLoader.h"
 #include "town/creations/CustomerHairstyle.h"
 
 namespace Tolvo::Map {
@@ -12,29 +13,16 @@ void HairdresserMap::Start() {
     // Every object of the town exists now: the customers come out of their records.
     auto& records = DataManager::LoadAllHairstyleData();
     allCustomerHairData.assign(records.begin(), records.end());
-    for (const std::shared_ptr<HairstyleData>& record : allCustomerHairData) {
-        if (!record) {
-            break;  // the first empty slot ends the walk
-        }
-        const CustomerTemplate* chosen = nullptr;
-        for (const CustomerTemplate& entry : customerTemplates) {
-            if (entry.ofType == record->customerLeafType()) {
-                chosen = &entry;
-                break;
-            }
-        }
-        if (!chosen) {
-            continue;
-        }
-        Node* made = SceneBuilder::Instantiate(chosen->customerTemplate, draggablesParent.Get(), GetScene());
-        CustomerHairstyle* customer = made ? made->GetComponent<CustomerHairstyle>() : nullptr;
-        if (!customer) {
-            Log::Error("Cant get CustomerHairstyle from template");
-            continue;
-        }
-        hairstylesMade.emplace_back(*customer);
-        customer->MakeHairstyle(record);
-    }
+    CreationLoader::MakeAll(
+        allCustomerHairData, draggablesParent.Get(), GetScene(),
+        [this](const HairstyleData& record) {
+            return CreationLoader::TemplateOfType(customerTemplates, &CustomerTemplate::customerTemplate,
+                                                  record.customerLeafType());
+        },
+        "Cant get CustomerHairstyle from template", hairstylesMade,
+        [](CustomerHairstyle& customer, const std::shared_ptr<HairstyleData>& record) {
+            customer.MakeHairstyle(record);
+        });
 }
 
 glm::vec2 HairdresserMap::GetSpawnPosition() {

@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "save/DataManager.h"
 #include "town/creations/BrickHouse.h"
+#include "town/creations/CreationLoader.h"
+
+#include <algorithm>
 
 namespace Tolvo::Map {
 
@@ -10,21 +13,12 @@ using namespace Engine;
 
 void HouseBuilderMap::Start() {
     // Every object of the town exists now: the houses come out of their records.
-    allHouseData.clear();
-    for (auto& record : DataManager::LoadAllHouseData()) {
-        if (!record) {
-            break;  // the first empty slot ends the walk
-        }
-        allHouseData.push_back(record);
-        Node* made = SceneBuilder::Instantiate(houseTemplate, draggablesParent.Get(), GetScene());
-        BrickHouse* house = made ? made->GetComponent<BrickHouse>() : nullptr;
-        if (!house) {
-            Log::Error("Cant get House from template");
-            continue;
-        }
-        housesMade.emplace_back(*house);
-        house->MakeHouse(record);
-    }
+    auto& records = DataManager::LoadAllHouseData();
+    allHouseData.assign(records.begin(), std::find(records.begin(), records.end(), nullptr));
+    CreationLoader::MakeAll(
+        allHouseData, draggablesParent.Get(), GetScene(), [this](const HouseData&) { return &houseTemplate; },
+        "Cant get House from template", housesMade,
+        [](BrickHouse& house, const std::shared_ptr<HouseData>& record) { house.MakeHouse(record); });
 }
 
 const HouseBuilderMap::HouseBlocks* HouseBuilderMap::EntryOf(HouseBlockType type) const {

@@ -62,6 +62,7 @@ void HouseMap::ExitingHover() {
 }
 
 void HouseMap::CharacterEnteringDoor() {
+    Log::Info("TRY ENTER DOOR");
     if (!isDoorOpen) {
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "save/DataManager.h"
+#include "town/creations/CreationLoader.h"
 #include "town/creations/Pizza.h"
 
 namespace Tolvo::Map {
@@ -12,19 +13,10 @@ void PizzariaMap::Start() {
     // Every object of the town exists now: the pizzas come out of their records.
     auto& records = DataManager::LoadAllPizzaData();
     allPizzaData.assign(records.begin(), records.end());
-    for (const std::shared_ptr<PizzaData>& record : allPizzaData) {
-        if (!record) {
-            break;  // the first empty slot ends the walk
-        }
-        Node* made = SceneBuilder::Instantiate(pizzaTemplate, draggablesParent.Get(), GetScene());
-        Pizza* pizza = made ? made->GetComponent<Pizza>() : nullptr;
-        if (!pizza) {
-            Log::Error("Cant get Pizza from template");
-            continue;
-        }
-        pizzasMade.emplace_back(*pizza);
-        pizza->MakePizza(record);
-    }
+    CreationLoader::MakeAll(
+        allPizzaData, draggablesParent.Get(), GetScene(), [this](const PizzaData&) { return &pizzaTemplate; },
+        "Cant get Pizza from template", pizzasMade,
+        [](Pizza& pizza, const std::shared_ptr<PizzaData>& record) { pizza.MakePizza(record); });
 }
 
 SpriteRef PizzariaMap::GetSpriteFromIngredientType(PizzaIngredientType type) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "save/DataManager.h"
+#include "town/creations/CreationLoader.h"
 #include "town/creations/PlantedTree.h"
 #include "town/props/PlantTile.h"
 
@@ -23,25 +24,14 @@ void PlantNurseryMap::Start() {
     // Every object of the town exists now: the trees come out of their records.
     auto& records = DataManager::LoadAllTreesData();
     allTreesData.assign(records.begin(), records.end());
-    for (const std::shared_ptr<TreeData>& record : allTreesData) {
-        if (!record) {
-            break;  // the first empty slot ends the walk
-        }
-        auto kind =
-            std::find_if(treeTemplates.begin(), treeTemplates.end(),
-                         [&record](const TreeTemplate& entry) { return entry.ofType == record->treeType(); });
-        if (kind == treeTemplates.end()) {
-            continue;
-        }
-        Node* made = SceneBuilder::Instantiate(kind->treeTemplate, draggablesParent.Get(), GetScene());
-        PlantedTree* tree = made ? made->GetComponent<PlantedTree>() : nullptr;
-        if (!tree) {
-            Log::Error("Cant get Plated tree from template");
-            continue;
-        }
-        plantedTrees.emplace_back(*tree);
-        tree->PlantATree(record);
-    }
+    CreationLoader::MakeAll(
+        allTreesData, draggablesParent.Get(), GetScene(),
+        [this](const TreeData& record) {
+            return CreationLoader::TemplateOfType(treeTemplates, &TreeTemplate::treeTemplate,
+                                                  record.treeType());
+        },
+        "Cant get Plated tree from template", plantedTrees,
+        [](PlantedTree& tree, const std::shared_ptr<TreeData>& record) { tree.PlantATree(record); });
     for (const Ref<PlantTile>& tile : allPlantTiles) {
         if (tile) {
             tile->SetPlantType();

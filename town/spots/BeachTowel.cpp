@@ -43,6 +43,11 @@ bool BeachTowel::TryPlacingPiece(DropspotPiece& draggedPiece) {
     return false;
 }
 
+Node& BeachTowel::CharacterParent() {
+    Node* parent = GetNode().Parent();
+    return parent ? *parent : GetNode();
+}
+
 void BeachTowel::KickOutOccupant() {
     if (auto* character = dynamic_cast<CharacterBase*>(placedPiece.Get())) {
         character->RemoveFromTowel();

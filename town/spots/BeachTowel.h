@@ -22,6 +22,9 @@ public:
     void ResetRotation(DropspotPiece& piece);
 
     SpotKind Kind() const override { return SpotKind::BeachTowel; }
+    /// A character lies beside the towel rather than on it, so that the
+    /// towel's own turn does not add to its lean.
+    Engine::Node& CharacterParent() override;
     float CharacterZRotation() const override { return towelRotation; }
     float TowelRotation() const { return towelRotation; }
 

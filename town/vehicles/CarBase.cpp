@@ -86,17 +86,28 @@ void CarBase::OnDragEnded(PointerEventData&) {
     }
 }
 
+Collider* CarBase::ShownBumper() const {
+    Node* bumper = (isHorizontalOrientation ? horizontalBumper : verticalBumper).Get();
+    return bumper && bumper->ActiveInHierarchy() ? bumper->GetComponent<Collider>() : nullptr;
+}
+
 bool CarBase::IsBlockedAhead(glm::vec2 toward) const {
+    Collider* bumper = ShownBumper();
     glm::vec2 at = glm::vec2(GetNode().WorldPosition());
     glm::vec2 way = toward - at;
     float length = glm::length(way);
-    if (length < 1e-4f) {
+    if (!bumper || length < 1e-4f) {
         return false;
     }
-    constexpr float lookAhead[] = {0.35f, 0.7f};  // world units in front of the car
-    for (float distance : lookAhead) {
-        glm::vec2 probe = at + way / length * std::min(distance, length);
-        for (Collider* hit : Physics2D::OverlapPointAll(probe)) {
+    way /= length;
+    // A car meets things on the road where its wheels are: from that point,
+    // as far as its bumper reaches the way it goes, and a little beyond.
+    glm::vec2 half = bumper->Bounds().Extents();
+    float toEdge = std::min(std::abs(way.x) > 1e-4f ? half.x / std::abs(way.x) : INFINITY,
+                            std::abs(way.y) > 1e-4f ? half.y / std::abs(way.y) : INFINITY);
+    constexpr float gapsAhead[] = {0.05f, 0.25f};  // world units beyond the bumper's edge
+    for (float gap : gapsAhead) {
+        for (Collider* hit : Physics2D::OverlapPointAll(at + way * (toEdge + gap))) {
             if (hit->Enabled() && hit->GetNode().GetComponent<CarBlocker>()) {
                 return true;
             }

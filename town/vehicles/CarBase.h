@@ -55,8 +55,12 @@ protected:
     void OnDragging(Engine::PointerEventData& eventData) override;
     void OnDragEnded(Engine::PointerEventData& eventData) override;
     virtual void SetOrientation(bool isHorizontal);
-    /// Whether a character stands on the road just ahead towards a point.
+    /// Whether a character stands on the road just beyond the car's bumper,
+    /// the way towards a point; a car without a bumper shown (one being
+    /// washed or filled) meets nothing.
     bool IsBlockedAhead(glm::vec2 toward) const;
+    /// The bumper of the view shown now, if it has one.
+    Engine::Collider* ShownBumper() const;
     virtual glm::vec2 LoadPosition();
     virtual void SavePosition();
     /// Moves along straight tweens through points, then calls back.
@@ -86,7 +90,9 @@ protected:
     bool isFueling = false;
 };
 
-/// An inert part of a car that other things bump into.
+/// The reach of a car's view: a character's blocker on the road within it,
+/// the way the car goes, stops the car. It does nothing itself when met. Each
+/// view has its own, shown with it, and a car being washed or filled has none.
 class CarBumper : public Engine::Component {
 public:
     static void Describe(Engine::Type<CarBumper>&) {}

@@ -6,6 +6,8 @@
 #include "minigames/kit/FallingBehaviour.h"
 #include "tests/minigames/kit/KitFixture.h"
 
+#include <fmt/format.h>
+
 namespace Tolvo::Tests {
 
 using namespace Engine;
@@ -77,10 +79,11 @@ const char* areaScene = R"(      - name: Area
         size: [300, 300]
         BoxCollider2D: {size: [300, 300], layer: Dropspot}
         TestDropspot: {}
+      # A floor like the car shop's mat, whose ends fall between two floats.
       - name: Floor
-        at: [0, -700]
-        size: [1000, 40]
-        BoxCollider2D: {size: [1000, 40]}
+        at: [298, -540]
+        size: [1040, 340]
+        BoxCollider2D: {size: [1040, 340]}
       - name: Faller
         at: [-900, 200]
         size: [100, 100]
@@ -91,6 +94,8 @@ const char* areaScene = R"(      - name: Area
         size: [100, 100]
         TestAreaPiece: {}
         FallingBehaviour: {}
+      # Far along, as a long hall that pans: its pieces' positions round.
+      - {name: Hall, at: [-9000.3, 0], size: [0, 0]}
 )";
 
 }  // namespace
@@ -224,14 +229,29 @@ TEST_F(AreaPieces, AFallingPieceLandsOnTheFloorEvenWhenLetGoBesideIt) {
     auto& faller = Get<TestAreaPiece>("Canvas/Faller");
     auto& floater = Get<TestAreaPiece>("Canvas/Floater");
     glm::vec3 floaterAt = floater.GetNode().WorldPosition();
-    faller.SetObjectStanding(false);
-    floater.SetObjectStanding(false);
-    ASSERT_TRUE(RunUntil([&] { return faller.IsStanding(); }, 5));
-
     Collider& floor = Get<Collider>("Canvas/Floor");
-    glm::vec3 at = faller.GetNode().WorldPosition();
-    EXPECT_TRUE(floor.OverlapPoint({at.x, at.y}));
-    EXPECT_FLOAT_EQ(Get<Minigames::FallingBehaviour>("Canvas/Faller").FallingTime(), 0);
+    const glm::vec3 leftOfFloor = faller.GetNode().WorldPosition();
+    const float besideRight = 2 * floor.Bounds().Center().x - leftOfFloor.x;
+    const glm::vec3 rightOfFloor(besideRight, leftOfFloor.y, leftOfFloor.z);
+    const glm::vec3 belowItsEnd(besideRight, floor.Bounds().min.y - 300, leftOfFloor.z);
+    // Left of the floor, right of it, below it beside its end, and the same
+    // again as a piece of a hall far from the canvas's middle.
+    for (int inHall = 0; inHall < 2; ++inHall) {
+        for (glm::vec3 letGo : {leftOfFloor, rightOfFloor, belowItsEnd}) {
+            SCOPED_TRACE(fmt::format("let go at ({}, {}){}", letGo.x, letGo.y, inHall ? " in the hall" : ""));
+            if (inHall) {
+                faller.GetNode().SetParent(Find("Canvas/Hall"));
+            }
+            faller.GetNode().SetWorldPosition(letGo);
+            faller.SetObjectStanding(false);
+            floater.SetObjectStanding(false);
+            ASSERT_TRUE(RunUntil([&] { return faller.IsStanding(); }, 5));
+
+            glm::vec3 at = faller.GetNode().WorldPosition();
+            EXPECT_TRUE(floor.OverlapPoint({at.x, at.y}));
+            EXPECT_FLOAT_EQ(faller.GetNode().GetComponent<Minigames::FallingBehaviour>()->FallingTime(), 0);
+        }
+    }
     EXPECT_EQ(floater.GetNode().WorldPosition(), floaterAt) << "no floor given: nothing falls";
 }
 

@@ -21,8 +21,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path assetsFolder = fs::path(TOLVO_SOURCE_DIR) / "assets";
-constexpr long soundRate = 44100;           // Hz, every file
-constexpr float clippedLevel = 0.999f;      // a decoded sample this large sat at full scale
+constexpr long soundRate = 44100;  // Hz, every file
+// dBFS: a decoded peak above this leaves no room for the peaks between the
+// samples and the pitch variations, and clips in the mix
+constexpr double headroomPeakDb = -1;
 constexpr double silentPeakDb = -30;        // dBFS: a sound whose loudest sample is below this is lost
 constexpr double silentRmsDb = -50;         // dBFS, over the whole file
 constexpr double seamWindowSeconds = 0.05;  // either side of a loop's join, for its level
@@ -150,7 +152,7 @@ TEST(SoundFiles, EverySoundDecodesIsHeardAndIsNotClipped) {
         EXPECT_EQ(sound.rate, soundRate);
         EXPECT_EQ(sound.channels, IsMusic(path) ? 2 : 1) << "music is stereo, every other sound mono";
         ASSERT_GT(sound.Frames(), 0u);
-        EXPECT_LT(Peak(sound.samples), clippedLevel);
+        EXPECT_LT(Decibels(Peak(sound.samples)), headroomPeakDb);
         EXPECT_GT(Decibels(Peak(sound.samples)), silentPeakDb);
         EXPECT_GT(Decibels(Rms(sound, 0, sound.Frames())), silentRmsDb);
     }

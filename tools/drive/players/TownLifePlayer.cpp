@@ -664,8 +664,10 @@ bool PlayAgain(Driver& driver) {
     }
     Look(driver, WorldOf(*driver.Find("Fairground/FlagWire")) + glm::vec2(0, 1.5f));
     driver.Stage("03-flags-as-left");
-    Node* devo = driver.Find("Ground/Towel3/Devo");
-    if (!devo) {
+    // A character lies beside its towel, which holds it.
+    Node* devo = driver.Find("Ground/Devo");
+    auto* towel = Component<Map::BeachTowel>(driver, "Ground/Towel3");
+    if (!devo || !towel || towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>()) {
         return Fail("after a restart Devo is not on his towel");
     }
     Look(driver, WorldOf(*devo) + glm::vec2(0, 0.8f));
