@@ -79,11 +79,8 @@ void RegisterSavedEnumerations() {
                                                 {"Variation7", BoatPartVariation::Variation7},
                                                 {"Variation8", BoatPartVariation::Variation8},
                                                 {"Variation9", BoatPartVariation::Variation9}});
-    std::vector<std::pair<std::string, PizzaIngredientType>> toppings;
-    for (int i = 0; i < EnumCount(PizzaIngredientType{}); ++i) {
-        toppings.emplace_back("Topping" + std::to_string(i + 1), static_cast<PizzaIngredientType>(i));
-    }
-    Engine::Enums::Register<PizzaIngredientType>(toppings);
+    Engine::Enums::Register(
+        Engine::Enums::Numbered<PizzaIngredientType>("Topping", EnumCount(PizzaIngredientType{})));
     Engine::Enums::Register<AnimalType>({{"Shape1", AnimalType::Shape1},
                                          {"Shape2", AnimalType::Shape2},
                                          {"Shape3", AnimalType::Shape3},
@@ -115,21 +112,9 @@ void RegisterSavedEnumerations() {
                                           {"circle", AnimalShape::circle},
                                           {"rectangle", AnimalShape::rectangle},
                                           {"triangle", AnimalShape::triangle}});
-    std::vector<std::pair<std::string, HouseBlockType>> blocks;
-    for (int type = 0; type < EnumCount(HouseBlockType{}); ++type) {
-        blocks.emplace_back(fmt::format("Type{}", type + 1), static_cast<HouseBlockType>(type));
-    }
-    Engine::Enums::Register<HouseBlockType>(std::move(blocks));
-    std::vector<std::pair<std::string, PetalHairType>> petals;
-    for (int i = 0; i < EnumCount(PetalHairType{}); ++i) {
-        petals.emplace_back("Type" + std::to_string(i + 1), static_cast<PetalHairType>(i));
-    }
-    Engine::Enums::Register<PetalHairType>(petals);
-    std::vector<std::pair<std::string, CustomerLeafType>> customers;
-    for (int i = 0; i < EnumCount(CustomerLeafType{}); ++i) {
-        customers.emplace_back("Type" + std::to_string(i + 1), static_cast<CustomerLeafType>(i));
-    }
-    Engine::Enums::Register<CustomerLeafType>(customers);
+    Engine::Enums::Register(Engine::Enums::Numbered<HouseBlockType>("Type", EnumCount(HouseBlockType{})));
+    Engine::Enums::Register(Engine::Enums::Numbered<PetalHairType>("Type", EnumCount(PetalHairType{})));
+    Engine::Enums::Register(Engine::Enums::Numbered<CustomerLeafType>("Type", EnumCount(CustomerLeafType{})));
     Engine::Enums::Register<TreeType>({{"Circle1", TreeType::Circle1},
                                        {"Circle2", TreeType::Circle2},
                                        {"Circle3", TreeType::Circle3},
@@ -143,6 +128,7 @@ void RegisterSavedEnumerations() {
                                        {"Square3", TreeType::Square3},
                                        {"Square4", TreeType::Square4}});
     std::vector<std::pair<std::string, PastaType>> pastas;
+    pastas.reserve(static_cast<std::size_t>(EnumCount(PastaType{})));
     for (int i = 0; i < EnumCount(PastaType{}); ++i) {
         pastas.emplace_back(fmt::format("Pasta{}{}", i / 2 + 1, i % 2 == 0 ? 'A' : 'B'),
                             static_cast<PastaType>(i));
@@ -150,11 +136,7 @@ void RegisterSavedEnumerations() {
     Engine::Enums::Register<PastaType>(pastas);
     Engine::Enums::Register<TreeGroup>(
         {{"Square", TreeGroup::Square}, {"Circle", TreeGroup::Circle}, {"Trinagle", TreeGroup::Trinagle}});
-    std::vector<std::pair<std::string, PlantTileType>> tiles;
-    for (int i = 0; i < EnumCount(PlantTileType{}); ++i) {
-        tiles.emplace_back("Tile" + std::to_string(i + 1), static_cast<PlantTileType>(i));
-    }
-    Engine::Enums::Register<PlantTileType>(tiles);
+    Engine::Enums::Register(Engine::Enums::Numbered<PlantTileType>("Tile", EnumCount(PlantTileType{})));
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 void RegisterLanguages() {
     std::vector<std::pair<std::string, Languages>> members;
+    members.reserve(static_cast<std::size_t>(languageCount));
     for (int i = 0; i < languageCount; ++i) {
         members.emplace_back(LanguageName(static_cast<Languages>(i)), static_cast<Languages>(i));
     }

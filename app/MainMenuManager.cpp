@@ -20,12 +20,7 @@ const char* const townCameraName = "Main Camera";
 }  // namespace
 
 void MainMenuManager::Awake() {
-    if (instance && instance.Get() != this) {
-        Log::Error("Duplicate MainMenuManager class detected, destroying object: " + GetNode().Name());
-        GetScene().Destroy(GetNode());
-    } else {
-        instance = Ref<MainMenuManager>(*this);
-    }
+    ClaimInstance(*this, "MainMenuManager");
     if (Node* panel = videoPanel.Get()) {
         scriptIntroVideoPlayer = Ref<IntroVideoPlayer>(panel->GetComponentInChildren<IntroVideoPlayer>(true));
     }
@@ -82,9 +77,7 @@ void MainMenuManager::Start() {
 
 void MainMenuManager::OnDestroy() {
     mapImageTween.Kill();
-    if (instance.Get() == this) {
-        instance.Reset();
-    }
+    ReleaseInstance(*this);
 }
 
 void MainMenuManager::ShowWaitingError() {

@@ -8,6 +8,7 @@
 #include "app/IntroVideoPlayer.h"
 #include "app/ParentalControlManager.h"
 #include "app/ResponseDialogManager.h"
+#include "app/SceneInstance.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,7 @@
 
 namespace Tolvo {
 
-class MainMenuManager : public Engine::Component {
+class MainMenuManager : public Engine::Component, public SceneInstance<MainMenuManager> {
 public:
     static void Describe(Engine::Type<MainMenuManager>& type) {
         type.Setting("parentalsPanel", &MainMenuManager::parentalsPanel)
@@ -54,8 +55,6 @@ public:
             .Handler("ToggleButtonsActive", &MainMenuManager::ToggleButtonsActive);
     }
 
-    static MainMenuManager* Instance() { return instance.Get(); }
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -88,7 +87,6 @@ private:
     float BreathSeconds() const;
     static void ResetScale(Engine::Button* button);
 
-    static inline Engine::Ref<MainMenuManager> instance;
     Engine::Ref<Engine::Node> parentalsPanel;
     Engine::Ref<Engine::Node> videoPanel;
     Engine::Ref<Engine::Node> mapImageTransform;

@@ -67,6 +67,7 @@ public:
         }
         ShuffleArray(tempArray);
         std::vector<T> result;
+        result.reserve(static_cast<size_t>(numberOfValues));
         const int n = static_cast<int>(tempArray.size());
         for (int k = 0; k < numberOfValues; ++k) {
             result.push_back(tempArray[static_cast<size_t>(n - 1 - k)]);

@@ -57,12 +57,7 @@ float CameraMove::Aspect() const {
 }
 
 void CameraMove::Awake() {
-    if (instance && instance.Get() != this) {
-        Log::Error("Duplicate CameraMove class detected, destroying object: " + GetNode().Name());
-        GetScene().Destroy(GetNode());
-    } else {
-        instance = Ref<CameraMove>(*this);
-    }
+    ClaimInstance(*this, "CameraMove");
     Camera* camera = GetNode().GetComponent<Camera>();
     if (!camera) {
         camera = Camera::Main();
@@ -96,9 +91,7 @@ void CameraMove::OnDisable() {
 }
 
 void CameraMove::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-    }
+    ReleaseInstance(*this);
 }
 
 void CameraMove::SetCameraPosition(glm::vec3 position) {

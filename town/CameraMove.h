@@ -4,6 +4,7 @@
 // object nears the screen's edge. It stays inside the town's background
 // picture, and its position is saved so that the town opens where it was left.
 
+#include "app/SceneInstance.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Types.h"
@@ -17,7 +18,7 @@ namespace Tolvo::Map {
 
 class StandingObject;
 
-class CameraMove : public Engine::Component {
+class CameraMove : public Engine::Component, public SceneInstance<CameraMove> {
 public:
     static void Describe(Engine::Type<CameraMove>& type) {
         type.Setting("canvasScaler", &CameraMove::canvasScaler)
@@ -26,8 +27,6 @@ public:
             .Setting("scrollMovementCoef", &CameraMove::scrollMovementCoef)
             .Setting("cameraVehicleSpeed", &CameraMove::cameraVehicleSpeed);
     }
-
-    static CameraMove* Instance() { return instance.Get(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -53,7 +52,6 @@ private:
     void SetCameraPosition(glm::vec3 position);
     float Aspect() const;
 
-    static inline Engine::Ref<CameraMove> instance;
     bool touchReset = true;
     glm::vec3 worldStartPoint{0};
     Engine::Ref<Engine::Canvas> canvasScaler;

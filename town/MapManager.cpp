@@ -13,12 +13,7 @@ namespace Tolvo::Map {
 using namespace Engine;
 
 void MapManager::Awake() {
-    if (instance && instance.Get() != this) {
-        Log::Error("Duplicate MapManager class detected, destroying object: " + GetNode().Name());
-        GetScene().Destroy(GetNode());
-    } else {
-        instance = Ref<MapManager>(*this);
-    }
+    ClaimInstance(*this, "MapManager");
     SceneManager::SetTargetFrameRate(30);
 }
 
@@ -36,9 +31,7 @@ void MapManager::Start() {
 }
 
 void MapManager::OnDestroy() {
-    if (instance.Get() == this) {
-        instance.Reset();
-    }
+    ReleaseInstance(*this);
 }
 
 Routine MapManager::DelayingExitButtonActivation() {

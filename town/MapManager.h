@@ -3,6 +3,7 @@
 // (usable after a delay), the music, and the star that marks a newly arrived
 // creation.
 
+#include "app/SceneInstance.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/scene/Routines.h"
 #include "engine/scene/Types.h"
@@ -10,7 +11,7 @@
 
 namespace Tolvo::Map {
 
-class MapManager : public Engine::Component {
+class MapManager : public Engine::Component, public SceneInstance<MapManager> {
 public:
     static void Describe(Engine::Type<MapManager>& type) {
         type.Setting("exitToMenuButton", &MapManager::exitToMenuButton)
@@ -23,8 +24,6 @@ public:
             .Handler("ExitToMainMenu", &MapManager::ExitToMainMenu)
             .Handler("DelayExitButtonActivation", &MapManager::DelayExitButtonActivation);
     }
-
-    static MapManager* Instance() { return instance.Get(); }
 
     void Awake() override;
     void OnEnable() override;
@@ -43,7 +42,6 @@ private:
     Engine::Routine DelayingExitButtonActivation();
     Engine::Routine PlayingIntroMusic();
 
-    static inline Engine::Ref<MapManager> instance;
     Engine::Ref<Engine::Button> exitToMenuButton;
     float delayExitActivationTime = 3;
     Engine::Ref<Engine::Node> starAnimation;

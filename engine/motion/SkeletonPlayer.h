@@ -132,7 +132,7 @@ public:
     int SortingOrder() const override { return sortingOrder; }
     float SortY() const override;
     const std::string& SortingLayerName() const { return sortingLayerName; }
-    void SetSortingLayerName(std::string name) { sortingLayerName = std::move(name); }
+    void SetSortingLayerName(const std::string& name) { sortingLayerName = name; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
 private:

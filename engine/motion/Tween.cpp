@@ -364,12 +364,12 @@ Tween Float(Node& owner, std::uint64_t key, std::function<float()> get, std::fun
     Ref<Node> ref(owner);
     return Add(
         owner, key, seconds,
-        [from, ref, get] {
+        [from, ref, get = std::move(get)] {
             if (ref) {
                 *from = get();
             }
         },
-        [from, ref, set, target](float t, bool) {
+        [from, ref, set = std::move(set), target](float t, bool) {
             if (ref) {
                 set(*from + (target - *from) * t);
             }

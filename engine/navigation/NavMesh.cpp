@@ -36,7 +36,8 @@ constexpr float SlabHeight = 1;
 struct GridPoint {
     std::int64_t x = 0;
     std::int64_t y = 0;
-    auto operator<=>(const GridPoint&) const = default;
+    // clang-tidy 14 reads the defaulted comparison's zero as a null pointer.
+    auto operator<=>(const GridPoint&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 std::int64_t Cross(GridPoint a, GridPoint b, GridPoint c) {
@@ -164,6 +165,7 @@ bool MeshInput::AddPolygon(std::size_t number, const std::vector<int>& indices,
         corners.pop_back();
     }
     std::vector<GridPoint> points;
+    points.reserve(corners.size());
     for (std::uint16_t corner : corners) {
         points.push_back(grid[corner]);
     }
@@ -354,7 +356,7 @@ std::optional<NavPath> NavMesh::FindPath(glm::vec2 from, glm::vec2 to) const {
         return std::nullopt;
     }
     for (int corner = 0; corner < cornerCount; ++corner) {
-        path.corners.push_back(FromDetour(&corners[corner * 3]));
+        path.corners.push_back(FromDetour(&corners[static_cast<std::ptrdiff_t>(corner) * 3]));
     }
     return path;
 }

@@ -16,7 +16,8 @@ struct PhysicsId {
     std::uint32_t generation = 0;
 
     explicit operator bool() const { return generation != 0; }
-    friend auto operator<=>(const PhysicsId&, const PhysicsId&) = default;
+    // clang-tidy 14 reads the defaulted comparison's zero as a null pointer.
+    friend auto operator<=>(const PhysicsId&, const PhysicsId&) = default;  // NOLINT(modernize-use-nullptr)
 };
 
 using BodyId = PhysicsId<struct BodyTag>;

@@ -140,6 +140,7 @@ Shapes ConvertPolygon(const PolygonShape& polygon, float metresPerUnit, bool rep
         return Refuse("the polygon is not convex", report);
     }
     std::vector<b2Vec2> corners;
+    corners.reserve(points.size());
     for (glm::vec2 point : points) {
         corners.emplace_back(point.x, point.y);
     }

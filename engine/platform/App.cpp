@@ -46,7 +46,7 @@ std::string App::FindAssets(const std::string& programPath) {
     std::error_code error;
     fs::path program = fs::weakly_canonical(fs::path(programPath), error);
     fs::path dir = program.parent_path();
-    for (fs::path candidate :
+    for (const fs::path& candidate :
          {dir / "assets", dir / ".." / "share" / "tolvo" / "assets", dir / ".." / "assets"}) {
         if (fs::exists(candidate / "scenes.yaml", error)) {
             return fs::weakly_canonical(candidate, error).string();
@@ -129,21 +129,24 @@ bool App::PumpEvents() {
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     float s = pointScale();
                     EventSystem::Get().FingerDown(mouseFinger,
-                                                  toScreen(event.button.x * s, event.button.y * s));
+                                                  toScreen(static_cast<float>(event.button.x) * s,
+                                                           static_cast<float>(event.button.y) * s));
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.state & SDL_BUTTON_LMASK) {
                     float s = pointScale();
                     EventSystem::Get().FingerMove(mouseFinger,
-                                                  toScreen(event.motion.x * s, event.motion.y * s));
+                                                  toScreen(static_cast<float>(event.motion.x) * s,
+                                                           static_cast<float>(event.motion.y) * s));
                 }
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (event.button.button == SDL_BUTTON_LEFT) {
                     float s = pointScale();
                     EventSystem::Get().FingerUp(mouseFinger,
-                                                toScreen(event.button.x * s, event.button.y * s));
+                                                toScreen(static_cast<float>(event.button.x) * s,
+                                                         static_cast<float>(event.button.y) * s));
                 }
                 break;
             case SDL_FINGERDOWN:

@@ -11,7 +11,7 @@
 
 namespace Tolvo::Engine {
 
-Renderer::Renderer(SDL_Window* window) : window(window) {
+Renderer::Renderer(SDL_Window* window) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!renderer) {
@@ -134,7 +134,9 @@ void Renderer::DrawTriangles(const Texture* texture, const std::vector<glm::vec2
     }
     target->bounds = {std::min(target->bounds.x, bounds.x), std::min(target->bounds.y, bounds.y),
                       std::max(target->bounds.z, bounds.z), std::max(target->bounds.w, bounds.w)};
-    auto byte = [](float f) { return static_cast<std::uint8_t>(std::clamp(f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float f) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255.0f));
+    };
     std::initializer_list<std::uint8_t> color{byte(tint.r * tint.a), byte(tint.g * tint.a),
                                               byte(tint.b * tint.a), byte(tint.a)};
     target->shapeBounds.push_back(bounds);

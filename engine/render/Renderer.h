@@ -82,7 +82,6 @@ private:
     glm::vec2 ToPixels(glm::vec2 screenPoint) const;
 
     static inline Renderer* instance = nullptr;
-    SDL_Window* window;
     SDL_Renderer* renderer = nullptr;
     glm::vec2 screen{2048, 1536};
     float scale = 1;

@@ -84,7 +84,7 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path) {
                          rowBytes);
         }
         for (int x = 0; x < rgba->w; ++x) {
-            std::uint8_t* pixel = row + x * bytesPerPixel;
+            std::uint8_t* pixel = row + static_cast<std::ptrdiff_t>(x) * bytesPerPixel;
             unsigned a = pixel[3];
             constexpr unsigned opaque = 255;
             if (a == opaque) {

@@ -97,6 +97,17 @@ public:
             table.emplace_back(name, static_cast<int>(value));
         }
     }
+    /// Members named by a prefix and their number, counted from 1 for the
+    /// value 0: "Topping1" to "Topping9".
+    template <class E>
+    static std::vector<std::pair<std::string, E>> Numbered(const std::string& prefix, int count) {
+        std::vector<std::pair<std::string, E>> values;
+        values.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            values.emplace_back(prefix + std::to_string(i + 1), static_cast<E>(i));
+        }
+        return values;
+    }
     template <class E>
     static std::string Name(E value) {
         for (auto& [name, v] : Table()[typeid(E)]) {

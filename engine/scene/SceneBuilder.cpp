@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Types.h"
 
+#include <fmt/format.h>
+
 #include <filesystem>
 #include <map>
 
@@ -349,7 +351,7 @@ public:
                 }
                 const SettingInfo* setting = info->FindSetting(name);
                 if (!setting) {
-                    context.Error(s->first, key + " has no setting '" + name + "'");
+                    context.Error(s->first, fmt::format("{} has no setting '{}'", key, name));
                     continue;
                 }
                 setting->read(*component, s->second, context);

@@ -28,7 +28,7 @@ class Scene;
 class Template {
 public:
     Template() = default;
-    Template(std::string file, YAML::Node root) : file(std::move(file)), root(std::move(root)) {}
+    Template(std::string file, const YAML::Node& root) : file(std::move(file)), root(root) {}
     const std::string& File() const { return file; }
     const YAML::Node& Root() const { return root; }
     explicit operator bool() const { return root.IsDefined(); }

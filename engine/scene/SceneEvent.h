@@ -32,7 +32,7 @@ public:
     void AddListener(Component& owner, std::function<void()> listener);
     void RemoveListeners(Component& owner);
     void RemoveAllListeners() { listeners.clear(); }
-    void AddCall(Call call) { calls.push_back(std::move(call)); }
+    void AddCall(const Call& call) { calls.push_back(call); }
     const std::vector<Call>& Calls() const { return calls; }
     bool Empty() const { return calls.empty() && listeners.empty(); }
 

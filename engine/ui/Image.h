@@ -27,7 +27,7 @@ public:
     void Draw(const CanvasDraw& draw) override;
 
     const SpriteRef& GetSprite() const { return sprite; }
-    void SetSprite(SpriteRef picture) { sprite = std::move(picture); }
+    void SetSprite(const SpriteRef& picture) { sprite = picture; }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
     /// Sizes the rectangle to the picture's own size.

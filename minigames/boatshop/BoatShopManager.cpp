@@ -1,10 +1,7 @@
 #include "minigames/boatshop/BoatShopManager.h"
 
 #include "app/EventManager.h"
-#include "app/SceneNames.h"
-#include "app/SessionManager.h"
 #include "app/Tools.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "minigames/boatshop/BoatAssemblyManager.h"
@@ -49,7 +46,8 @@ void BoatShopManager::Awake() {
     scriptBoatBlueprintHolderspot = Ref<BoatBlueprintHolderspot>(
         scene.FindObjectOfType<BoatBlueprintHolderspot>(/*includeInactive=*/true));
     // Strict: the shop cannot end without its till's button.
-    cashMachineButton = Ref<Button>(Tools::SafeGetComponentInChildren<Button>(*cashMachine, true));
+    Tools::SafeGetComponentInChildren<Button>(*cashMachine, true);
+    FindTill();
 }
 
 void BoatShopManager::OnDestroy() {
@@ -57,19 +55,13 @@ void BoatShopManager::OnDestroy() {
 }
 
 void BoatShopManager::OnEnable() {
-    if (Button* button = cashMachineButton.Get()) {
-        button->OnClick().AddListener(*this, [this] { OnMachineButtonPressed(); });
-    }
-    EventManager::CoinPaymentSucessfull.Add(*this, &BoatShopManager::OnCoinPaymentSuccess);
+    TillShopManager::OnEnable();
     songListener =
         SoundSystem::Main().AddSongListener([this](std::string_view song) { OnSongChanged(song); });
 }
 
 void BoatShopManager::OnDisable() {
-    if (Button* button = cashMachineButton.Get()) {
-        button->OnClick().RemoveListeners(*this);
-    }
-    EventManager::CoinPaymentSucessfull.Remove(*this, &BoatShopManager::OnCoinPaymentSuccess);
+    TillShopManager::OnDisable();
     if (songListener >= 0) {
         SoundSystem::Main().RemoveSongListener(songListener);
         songListener = -1;
@@ -141,9 +133,9 @@ void BoatShopManager::OnPartNotPlaced() {
 }
 
 void BoatShopManager::OnBoatAssemblyFinished() {
-    if (CashMachine* till = scriptCashMachine.Get()) {
+    if (CashMachine* machine = scriptCashMachine.Get()) {
         if (BoatAssemblyPlan* plan = scriptBoatAssemblyManager->CurrentPlan()) {
-            till->AddObjectToBuyReference(plan->GetNode());
+            machine->AddObjectToBuyReference(plan->GetNode());
         }
     }
     if (Node* splash = bigSplashAnimation.Get()) {
@@ -152,44 +144,9 @@ void BoatShopManager::OnBoatAssemblyFinished() {
     SoundSystem::Main().Play(BoatFinished);
 }
 
-void BoatShopManager::OnBigSplashHalf() {
-    if (celebrationAnimations.empty()) {
-        return;
-    }
-    const int pick = Random::Range(0, static_cast<int>(celebrationAnimations.size()));
-    if (Node* celebration = celebrationAnimations[static_cast<std::size_t>(pick)].Get()) {
-        celebration->SetActive(true);
-    }
-}
-
-void BoatShopManager::OnBigSplashEnd() {
-    if (Node* splash = bigSplashAnimation.Get()) {
-        splash->SetActive(false);
-    }
-}
-
-void BoatShopManager::OnCelebrationHalf() {
-    if (Node* machine = cashMachine.Get()) {
-        machine->SetActive(true);
-    }
-    cashMachineButton->SetInteractable(true);
-}
-
-void BoatShopManager::OnCelebrationEnd() {
-    for (auto& celebration : celebrationAnimations) {
-        if (Node* node = celebration.Get(); node && node->ActiveSelf()) {
-            node->SetActive(false);
-        }
-    }
-}
-
 void BoatShopManager::OnMachineButtonPressed() {
-    if (Node* machine = cashMachine.Get()) {
-        machine->SetActive(false);
-    }
-    if (Node* panel = cashMachinePanel.Get()) {
-        panel->SetActive(true);
-    }
+    Show(cashMachine, false);
+    Show(cashMachinePanel, true);
 }
 
 void BoatShopManager::OnCoinPaymentSuccess(bool isSuccessfull) {
@@ -200,21 +157,13 @@ void BoatShopManager::OnCoinPaymentSuccess(bool isSuccessfull) {
     }
 }
 
-void BoatShopManager::MakeABoat() {
-    // The boat is saved once, whatever tells of the payment again.
-    if (!isSaved && selectedBlueprint) {
-        isSaved = true;
+void BoatShopManager::SaveCreation() {
+    if (selectedBlueprint) {
         BoatData record;
         record.SetNewBoatType(selectedBlueprint->typeOf(), assemblyPartVariations);
         DataManager::MakeNewBoat(record);
     }
     ExitToMap();
-}
-
-void BoatShopManager::ExitToMap() {
-    if (SessionManager* session = SessionManager::Instance()) {
-        session->LoadScene(SceneNames::Map);
-    }
 }
 
 void BoatShopManager::ToggleObjectInteraction(bool areObjectActive) {

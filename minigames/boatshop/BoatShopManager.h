@@ -10,6 +10,7 @@
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
 #include "minigames/boatshop/BoatBlueprintBase.h"
+#include "minigames/kit/TillShopManager.h"
 #include "save/SavedEnumerations.h"
 
 #include <string_view>
@@ -27,25 +28,16 @@ class BoatBlueprintsManager;
 class Crane;
 class Devo;
 
-class BoatShopManager : public Engine::Component, public SceneInstance<BoatShopManager> {
+class BoatShopManager : public TillShopManager, public SceneInstance<BoatShopManager> {
 public:
     static void Describe(Engine::Type<BoatShopManager>& type) {
-        type.Setting("cashMachinePanel", &BoatShopManager::cashMachinePanel)
-            .Setting("cashMachine", &BoatShopManager::cashMachine)
-            .Setting("bigSplashAnimation", &BoatShopManager::bigSplashAnimation)
-            .Setting("celebrationAnimations", &BoatShopManager::celebrationAnimations)
-            .Setting("TakeBlueprint", &BoatShopManager::TakeBlueprint)
+        DescribeBase(type);
+        type.Setting("TakeBlueprint", &BoatShopManager::TakeBlueprint)
             .Setting("Missplacement", &BoatShopManager::Missplacement)
             .Setting("PlaceBlueprint", &BoatShopManager::PlaceBlueprint)
             .Setting("PartPlacement", &BoatShopManager::PartPlacement)
             .Setting("BoatFinished", &BoatShopManager::BoatFinished)
-            .Handler("OnBigSplashHalf", &BoatShopManager::OnBigSplashHalf)
-            .Handler("OnBigSplashEnd", &BoatShopManager::OnBigSplashEnd)
-            .Handler("OnCelebrationHalf", &BoatShopManager::OnCelebrationHalf)
-            .Handler("OnCelebrationEnd", &BoatShopManager::OnCelebrationEnd)
-            .Handler("OnMachineButtonPressed", &BoatShopManager::OnMachineButtonPressed)
-            .Handler("ToggleObjectInteraction", &BoatShopManager::ToggleObjectInteraction)
-            .Handler("ExitToMap", &BoatShopManager::ExitToMap);
+            .Handler("ToggleObjectInteraction", &BoatShopManager::ToggleObjectInteraction);
     }
 
     void Awake() override;
@@ -63,14 +55,10 @@ public:
     void WrongPartPlaced();
     void OnPartNotPlaced();
     void OnBoatAssemblyFinished();
-    void OnBigSplashHalf();
-    void OnBigSplashEnd();
-    void OnCelebrationHalf();
-    void OnCelebrationEnd();
-    void OnMachineButtonPressed();
-    void OnCoinPaymentSuccess(bool isSuccessfull);
-    void MakeABoat();
-    void ExitToMap();
+    void OnMachineButtonPressed() override;
+    /// Paid: the boat is saved, once; given up: back to the town.
+    void OnCoinPaymentSuccess(bool isSuccessfull) override;
+    void MakeABoat() { MakeCreationOnce(); }
     void ToggleObjectInteraction(bool areObjectActive);
 
     BoatBlueprintBase* SelectedBlueprint() const { return selectedBlueprint.Get(); }
@@ -78,18 +66,15 @@ public:
 
 private:
     void OnSongChanged(std::string_view song);
+    /// Stores the boat of the chosen blueprint and opens the town.
+    void SaveCreation() override;
 
     Engine::Ref<BoatBlueprintsManager> scriptBoatBlueprintsManager;
     Engine::Ref<BoatAssemblyManager> scriptBoatAssemblyManager;
     Engine::Ref<Crane> scriptCrane;
     Engine::Ref<BoatBlueprintBase> selectedBlueprint;
     std::vector<BoatPartVariation> assemblyPartVariations;
-    Engine::Ref<Engine::Node> cashMachinePanel;
     Engine::Ref<CashMachine> scriptCashMachine;
-    Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Button> cashMachineButton;
-    Engine::Ref<Engine::Node> bigSplashAnimation;
-    std::vector<Engine::Ref<Engine::Node>> celebrationAnimations;
     Engine::Ref<Devo> scriptDevo;
     Engine::Ref<BoatBlueprintHolderspot> scriptBoatBlueprintHolderspot;
     Engine::SoundName TakeBlueprint = "[None]";
@@ -98,7 +83,6 @@ private:
     Engine::SoundName PartPlacement = "[None]";
     Engine::SoundName BoatFinished = "[None]";
     int songListener = -1;
-    bool isSaved = false;
 };
 
 }  // namespace Tolvo::Minigames::BoatShop

@@ -1,19 +1,8 @@
 #include "minigames/boatshop/Devo.h"
 
-#include "engine/core/Random.h"
-
 namespace Tolvo::Minigames::BoatShop {
 
 using namespace Engine;
-
-namespace {
-AnimationReference RandomOf(const std::vector<AnimationReference>& animations) {
-    if (animations.empty()) {
-        return {};
-    }
-    return animations[static_cast<std::size_t>(Random::Range(0, static_cast<int>(animations.size())))];
-}
-}  // namespace
 
 void Devo::Start() {
     isInteractive = true;
@@ -22,7 +11,7 @@ void Devo::Start() {
 
 void Devo::OnPointerClick(PointerEventData&) {
     if (isInteractive) {
-        React(RandomOf(touchAnimations), DevoWrong);
+        React(Drawn(touchAnimations), DevoWrong);
     }
 }
 
@@ -31,15 +20,15 @@ void Devo::DrawingSelected() {
 }
 
 void Devo::CorrectPlacement() {
-    React(RandomOf(happyAnimations), DevoHappy);
+    React(Drawn(happyAnimations), DevoHappy);
 }
 
 void Devo::WrongPlacement() {
-    React(RandomOf(wrongAnimations), DevoWrong);
+    React(Drawn(wrongAnimations), DevoWrong);
 }
 
 void Devo::LittleWrong() {
-    React(RandomOf(littleWrongAnimations), DevoWrong);
+    React(Drawn(littleWrongAnimations), DevoWrong);
 }
 
 }  // namespace Tolvo::Minigames::BoatShop

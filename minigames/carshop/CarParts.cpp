@@ -203,9 +203,9 @@ void CarPartBase::SetDragRotation(float dragRotation) {
     }
 }
 
-void CarPartBase::ChangeSprite(SpriteRef newSprite) {
+void CarPartBase::ChangeSprite(const SpriteRef& newSprite) {
     if (Image* image = thisImage.Get()) {
-        image->SetSprite(std::move(newSprite));
+        image->SetSprite(newSprite);
     }
 }
 

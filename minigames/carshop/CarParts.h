@@ -145,7 +145,7 @@ public:
     CarPartType GetPartType() const { return thisType; }
     CarPartColor GetPartColor() const { return thisColor; }
     void SetColor(CarPartColor newColor) { thisColor = newColor; }
-    void ChangeSprite(Engine::SpriteRef newSprite);
+    void ChangeSprite(const Engine::SpriteRef& newSprite);
     void SetInvisibleWall(Engine::Node* leftWall) {
         invisibleWallXLeft = Engine::Ref<Engine::Node>(leftWall);
     }

@@ -1,6 +1,5 @@
 #include "minigames/carshop/ZaruzZerez.h"
 
-#include "engine/core/Random.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
@@ -14,10 +13,6 @@ using namespace Engine;
 namespace {
 /// Zerez sets off this long after her last cheer.
 constexpr float zerezRunOffDelay = 1;  // seconds
-
-const AnimationReference& RandomOf(const std::vector<AnimationReference>& animations) {
-    return animations.at(static_cast<std::size_t>(Random::Range(0, static_cast<int>(animations.size()))));
-}
 }  // namespace
 
 // --- Both mice -----------------------------------------------------------------
@@ -37,7 +32,7 @@ void CarShopMouse::TapReaction() {
 }
 
 AnimationReference CarShopMouse::RandomIdle() const {
-    return RandomOf(idleAnimations);
+    return Drawn(idleAnimations);
 }
 
 void CarShopMouse::IdlingAnimation() {
@@ -133,7 +128,7 @@ void ZaruzAnimator::PlacingPart() {
 
 void ZaruzAnimator::WrongPartPlaced() {
     scriptZerezAnimator->WrongAnimation();
-    ReactThen(RandomOf(wrongAnimations), WrongThing, [this] {
+    ReactThen(Drawn(wrongAnimations), WrongThing, [this] {
         CarShopMouse::IdlingAnimation();
         scriptZerezAnimator->IdlingAnimation();
     });
@@ -215,7 +210,7 @@ void ZerezAnimator::PartsColored() {
 }
 
 void ZerezAnimator::WrongAnimation() {
-    SetAnimation(RandomOf(wrongAnimations), false);
+    SetAnimation(Drawn(wrongAnimations), false);
 }
 
 void ZerezAnimator::GetOutOfCar(glm::vec2 outPosition, Node& newParent) {

@@ -1,10 +1,7 @@
 #include "minigames/hairdresser/HairdresserManager.h"
 
-#include "app/EventManager.h"
-#include "app/SessionManager.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -45,18 +42,7 @@ void HairdresserManager::Awake() {
         }
         hairstylesExitPointX = std::abs(shelf->AnchoredPosition().x);
     }
-    till.SetCashMachine(cashMachine.Get());
-}
-
-void HairdresserManager::OnEnable() {
-    if (Button* button = till.Button()) {
-        button->OnClick().AddListener(*this, [this] { OnMachineButtonPressed(); });
-    }
-    EventManager::CoinPaymentSucessfull.Add(*this, &HairdresserManager::OnCoinPaymentSuccess);
-}
-
-void HairdresserManager::OnDisable() {
-    EventManager::CoinPaymentSucessfull.Remove(*this, &HairdresserManager::OnCoinPaymentSuccess);
+    FindTill();
 }
 
 void HairdresserManager::OnDestroy() {
@@ -191,80 +177,29 @@ void HairdresserManager::RemovePetalFromStage() {
     SoundSystem::Main().Play(PlaceRemoveLeaf);
 }
 
-void HairdresserManager::OnBigSplashHalf() {
-    if (IsFreeHairstyle() || celebrationAnimations.empty()) {
-        return;
+void HairdresserManager::UnlockCreation() {
+    if (HairArea* area = scriptHairArea.Get()) {
+        area->ToggleIPetalsActive(true);
     }
-    const int chosen = Random::Range(0, static_cast<int>(celebrationAnimations.size()));
-    if (Node* celebration = celebrationAnimations[static_cast<size_t>(chosen)].Get()) {
-        celebration->SetActive(true);
-    }
-}
-
-void HairdresserManager::OnBigSplashEnd() {
-    if (Node* splash = bigSplashAnimation.Get()) {
-        splash->SetActive(false);
-    }
-    if (IsFreeHairstyle()) {
-        till.ShowCashMachine();
-        UnlockPetals();
-    }
-}
-
-void HairdresserManager::OnCelebrationHalf() {
-    till.ShowCashMachine();
-}
-
-void HairdresserManager::OnCelebrationEnd() {
-    for (const Ref<Node>& celebration : celebrationAnimations) {
-        if (Node* node = celebration.Get(); node && node->ActiveSelf()) {
-            node->SetActive(false);
-        }
-    }
-    UnlockPetals();
-}
-
-void HairdresserManager::UnlockPetals() {
-    till.Unlock([this] {
-        if (HairArea* area = scriptHairArea.Get()) {
-            area->ToggleIPetalsActive(true);
-        }
-    });
 }
 
 void HairdresserManager::OnMachineButtonPressed() {
     till.BeginPayment();
-    if (Node* badge = cashMachine.Get()) {
-        badge->SetActive(false);
-    }
+    Show(cashMachine, false);
     if (HairArea* area = scriptHairArea.Get()) {
         area->ToggleIPetalsActive(false);
         area->ToggleDropZone(false);
     }
-    if (Node* panel = cashMachinePanel.Get()) {
-        panel->SetActive(true);
-    }
+    Show(cashMachinePanel, true);
 }
 
-void HairdresserManager::OnCoinPaymentSuccess(bool isSuccessfull) {
-    if (isSuccessfull) {
-        MakeACustomerHairstyle();
-        return;
-    }
-    till.GiveUp();
-    if (Node* panel = cashMachinePanel.Get()) {
-        panel->SetActive(false);
-    }
+void HairdresserManager::OnPaymentGivenUp() {
     if (HairArea* area = scriptHairArea.Get()) {
         area->ToggleDropZone(true);
     }
 }
 
-void HairdresserManager::MakeACustomerHairstyle() {
-    till.MakeOnce([this] { SaveHairstyle(); });
-}
-
-void HairdresserManager::SaveHairstyle() {
+void HairdresserManager::SaveCreation() {
     if (HairArea* area = scriptHairArea.Get()) {
         std::vector<PetalHairType> kinds;
         for (const Ref<PetalHair>& petal : area->PlacedPetals()) {
@@ -278,12 +213,6 @@ void HairdresserManager::SaveHairstyle() {
         DataManager::MakeNewHairstyle(record);
     }
     ExitToMap();
-}
-
-void HairdresserManager::ExitToMap() {
-    if (SessionManager* session = SessionManager::Instance()) {
-        session->LoadScene(SceneNames::Map);
-    }
 }
 
 }  // namespace Tolvo::Minigames::Hairdresser

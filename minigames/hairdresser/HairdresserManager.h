@@ -11,7 +11,7 @@
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
 #include "minigames/hairdresser/HairdresserEnums.h"
-#include "minigames/kit/TillPayment.h"
+#include "minigames/kit/TillShopManager.h"
 #include "save/SavedEnumerations.h"
 
 #include <vector>
@@ -25,9 +25,10 @@ class Hairstyle;
 class HairstylesManager;
 class PetalPlacesManager;
 
-class HairdresserManager : public Engine::Component, public SceneInstance<HairdresserManager> {
+class HairdresserManager : public TillShopManager, public SceneInstance<HairdresserManager> {
 public:
     static void Describe(Engine::Type<HairdresserManager>& type) {
+        DescribeBase(type);
         type.Setting("hairstylesContainer", &HairdresserManager::hairstylesContainer)
             .Setting("slideInOutTime", &HairdresserManager::slideInOutTime)
             .Setting("petalsContainer", &HairdresserManager::petalsContainer)
@@ -35,26 +36,14 @@ public:
             .Setting("shelfPodimDownPosition", &HairdresserManager::shelfPodimDownPosition)
             .Setting("customerMirror", &HairdresserManager::customerMirror)
             .Setting("hairstyleStage", &HairdresserManager::hairstyleStage)
-            .Setting("cashMachine", &HairdresserManager::cashMachine)
-            .Setting("cashMachinePanel", &HairdresserManager::cashMachinePanel)
-            .Setting("bigSplashAnimation", &HairdresserManager::bigSplashAnimation)
-            .Setting("celebrationAnimations", &HairdresserManager::celebrationAnimations)
             .Setting("HairstyleSlideIn", &HairdresserManager::HairstyleSlideIn)
             .Setting("HairstylePlaced", &HairdresserManager::HairstylePlaced)
             .Setting("HairstyleSlideOutStageSlideIn", &HairdresserManager::HairstyleSlideOutStageSlideIn)
             .Setting("PlaceRemoveLeaf", &HairdresserManager::PlaceRemoveLeaf)
-            .Setting("AllCorrectLeavesPlaced", &HairdresserManager::AllCorrectLeavesPlaced)
-            .Handler("OnMachineButtonPressed", &HairdresserManager::OnMachineButtonPressed)
-            .Handler("ExitToMap", &HairdresserManager::ExitToMap)
-            .Handler("OnBigSplashHalf", &HairdresserManager::OnBigSplashHalf)
-            .Handler("OnBigSplashEnd", &HairdresserManager::OnBigSplashEnd)
-            .Handler("OnCelebrationHalf", &HairdresserManager::OnCelebrationHalf)
-            .Handler("OnCelebrationEnd", &HairdresserManager::OnCelebrationEnd);
+            .Setting("AllCorrectLeavesPlaced", &HairdresserManager::AllCorrectLeavesPlaced);
     }
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void Start() override;
 
@@ -75,25 +64,21 @@ public:
     bool PlayPlacementAnimation(bool isCorrect);
     void PlacePetalOnStage(bool allPetalsPlaced);
     void RemovePetalFromStage();
-    void OnBigSplashHalf();
-    void OnBigSplashEnd();
-    void OnCelebrationHalf();
-    void OnCelebrationEnd();
-    void OnMachineButtonPressed();
-    void OnCoinPaymentSuccess(bool isSuccessfull);
+    void OnMachineButtonPressed() override;
     /// Saves the hairstyle as it lies and opens the town, once.
-    void MakeACustomerHairstyle();
-    void ExitToMap();
+    void MakeACustomerHairstyle() { MakeCreationOnce(); }
 
     Hairstyle* SelectedHairstyle() const;
-    bool IsPaying() const { return till.IsPaying(); }
 
 private:
-    /// Lets the petals on the head be moved again, unless the payment has
-    /// begun: from then on the hairstyle stays as it is shown on the till.
-    void UnlockPetals();
+    /// The free card gets no celebration.
+    bool IsCelebrated() const override { return !IsFreeHairstyle(); }
+    /// Lets the petals on the head be moved again.
+    void UnlockCreation() override;
     /// Stores the hairstyle as it lies on the head and opens the town.
-    void SaveHairstyle();
+    void SaveCreation() override;
+    /// The head takes petals again.
+    void OnPaymentGivenUp() override;
 
     Engine::Ref<Engine::Node> hairstylesContainer;
     Engine::Ref<HairstylesManager> scriptHairstylesManager;
@@ -106,19 +91,14 @@ private:
     Engine::Ref<Duvev> scriptDuvev;
     Engine::Ref<Engine::Node> customerMirror;
     Engine::Ref<Engine::Node> hairstyleStage;
-    Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Node> cashMachinePanel;
     Engine::Ref<Customer> scriptCustomer;
     Engine::Ref<HairArea> scriptHairArea;
     Engine::Ref<PetalPlacesManager> scriptPetalPlacesManager;
-    Engine::Ref<Engine::Node> bigSplashAnimation;
-    std::vector<Engine::Ref<Engine::Node>> celebrationAnimations;
     Engine::SoundName HairstyleSlideIn = "[None]";
     Engine::SoundName HairstylePlaced = "[None]";
     Engine::SoundName HairstyleSlideOutStageSlideIn = "[None]";
     Engine::SoundName PlaceRemoveLeaf = "[None]";
     Engine::SoundName AllCorrectLeavesPlaced = "[None]";
-    TillPayment till;
 };
 
 }  // namespace Tolvo::Minigames::Hairdresser

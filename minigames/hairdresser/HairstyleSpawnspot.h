@@ -2,25 +2,16 @@
 // A card's place on the card shelf: the card rests there, lifting it stops
 // the cards' round of pulses, and going back there it shrinks to rest again.
 
-#include "minigames/kit/Spawnspot.h"
+#include "minigames/kit/CardSpawnspot.h"
 
 namespace Tolvo::Minigames::Hairdresser {
 
 class Hairstyle;
+class HairdresserManager;
 
-class HairstyleSpawnspot : public Spawnspot {
-public:
-    static void Describe(Engine::Type<HairstyleSpawnspot>& type) { DescribeBase(type); }
-
-    void Start() override;
-    void TakePiece(DraggableObject& piece) override;
-    void ReturnPiece(DraggableObject& piece) override;
-
-protected:
-    void Awake() override;
-
-private:
-    Engine::Ref<Hairstyle> blueprint;
-};
+using HairstyleSpawnspot = CardSpawnspot<Hairstyle, HairdresserManager>;
 
 }  // namespace Tolvo::Minigames::Hairdresser
+
+extern template class Tolvo::Minigames::CardSpawnspot<Tolvo::Minigames::Hairdresser::Hairstyle,
+                                                      Tolvo::Minigames::Hairdresser::HairdresserManager>;

@@ -56,7 +56,7 @@ void BlockGridArea::GenerateGrid() {
                 continue;
             }
             copy->SetActive(true);
-            copy->SetAnchoredPosition(origin + glm::vec2(squareSize * x, squareSize * y));
+            copy->SetAnchoredPosition(origin + squareSize * glm::vec2(x, y));
             copy->SetLocalEulerAngles({0, 0, 0});
             copy->SetName(fmt::format("Tile {0} {1}", x, y));
             copy->SetAsFirstSibling();
@@ -77,7 +77,7 @@ HouseBlockGridspot* BlockGridArea::Cell(int column, int row) const {
     if (!cell || column < 0 || row < 0 || column >= height || row >= width) {
         return nullptr;
     }
-    glm::vec2 key = cell->AnchoredPosition() + glm::vec2(squareSize * column, squareSize * row);
+    glm::vec2 key = cell->AnchoredPosition() + squareSize * glm::vec2(column, row);
     auto found = gridTiles.find({key.x, key.y});
     return found == gridTiles.end() ? nullptr : found->second.Get();
 }

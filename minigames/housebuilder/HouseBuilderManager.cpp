@@ -1,10 +1,6 @@
 #include "minigames/housebuilder/HouseBuilderManager.h"
 
-#include "app/EventManager.h"
-#include "app/SceneNames.h"
-#include "app/SessionManager.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
@@ -34,12 +30,6 @@ constexpr float stageDownDelay = 2;    // seconds
 constexpr float stageGrowTime = 2;     // seconds
 constexpr float stageGrowDelay = 1;    // seconds
 constexpr float stageGrownScale = 2;
-
-void Show(const Ref<Node>& node, bool isShown) {
-    if (Node* target = node.Get()) {
-        target->SetActive(isShown);
-    }
-}
 }  // namespace
 
 void HouseBuilderManager::Awake() {
@@ -52,21 +42,7 @@ void HouseBuilderManager::Awake() {
     if (Node* node = buildingsContainer.Get()) {
         scriptBuildingManager = Ref<BuildingManager>(node->GetComponent<BuildingManager>());
     }
-    till.SetCashMachine(cashMachine.Get());
-}
-
-void HouseBuilderManager::OnEnable() {
-    if (Button* button = till.Button()) {
-        button->OnClick().AddListener(*this, [this] { OnMachineButtonPressed(); });
-    }
-    EventManager::CoinPaymentSucessfull.Add(*this, &HouseBuilderManager::OnCoinPaymentSuccess);
-}
-
-void HouseBuilderManager::OnDisable() {
-    if (Button* button = till.Button()) {
-        button->OnClick().RemoveListeners(*this);
-    }
-    EventManager::CoinPaymentSucessfull.Remove(*this, &HouseBuilderManager::OnCoinPaymentSuccess);
+    FindTill();
 }
 
 void HouseBuilderManager::OnDestroy() {
@@ -200,43 +176,19 @@ bool HouseBuilderManager::IsFreeBuilding() const {
 
 void HouseBuilderManager::OnSmallSplashEnd() {
     Show(smallSplashAnimation, false);
-    UnlockBlocks();
+    UnlockUnlessPaying();
     till.ShowCashMachine();
 }
 
 void HouseBuilderManager::OnBigSplashHalf() {
     SoundSystem::Main().Play(HouseFinished);
-    if (celebrationAnimations.empty()) {
-        return;
+    PlayCelebration();
+}
+
+void HouseBuilderManager::UnlockCreation() {
+    if (BlockGridArea* grid = scriptBlockGridArea.Get()) {
+        grid->ToggleBlocksActive(true);
     }
-    const auto count = static_cast<int>(celebrationAnimations.size());
-    Show(celebrationAnimations[static_cast<std::size_t>(Random::Range(0, count))], true);
-}
-
-void HouseBuilderManager::OnBigSplashEnd() {
-    Show(bigSplashAnimation, false);
-}
-
-void HouseBuilderManager::OnCelebrationHalf() {
-    till.ShowCashMachine();
-}
-
-void HouseBuilderManager::OnCelebrationEnd() {
-    for (auto& celebration : celebrationAnimations) {
-        if (Node* node = celebration.Get(); node && node->ActiveSelf()) {
-            node->SetActive(false);
-        }
-    }
-    UnlockBlocks();
-}
-
-void HouseBuilderManager::UnlockBlocks() {
-    // Once the till is open the house stays as it is, whatever ends later.
-    till.Unlock([this] {
-        if (BlockGridArea* grid = scriptBlockGridArea.Get()) {
-            grid->ToggleBlocksActive(true);
-        }
-    });
 }
 
 void HouseBuilderManager::OnMachineButtonPressed() {
@@ -257,27 +209,18 @@ void HouseBuilderManager::OnMachineButtonPressed() {
 
 void HouseBuilderManager::OnCoinPaymentSuccess(bool isSuccessfull) {
     if (isSuccessfull) {
-        MakeNewHouse();
+        MakeCreationOnce();
     }
 }
 
-void HouseBuilderManager::MakeNewHouse() {
-    // Saved once, as it was shown at the till.
-    till.MakeOnce([this] {
-        if (BlockGridArea* grid = scriptBlockGridArea.Get()) {
-            grid->ChangeParentToGrid();
-            HouseData record;
-            record.SetNewHouse(grid->GetBlocksTypes(), grid->GetBlocksPositions());
-            DataManager::MakeNewHouse(record);
-        }
-        ExitToMap();
-    });
-}
-
-void HouseBuilderManager::ExitToMap() {
-    if (SessionManager* session = SessionManager::Instance()) {
-        session->LoadScene(SceneNames::Map);
+void HouseBuilderManager::SaveCreation() {
+    if (BlockGridArea* grid = scriptBlockGridArea.Get()) {
+        grid->ChangeParentToGrid();
+        HouseData record;
+        record.SetNewHouse(grid->GetBlocksTypes(), grid->GetBlocksPositions());
+        DataManager::MakeNewHouse(record);
     }
+    ExitToMap();
 }
 
 }  // namespace Tolvo::Minigames::HouseBuilder

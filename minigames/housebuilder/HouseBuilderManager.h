@@ -13,16 +13,17 @@
 #include "minigames/housebuilder/Building.h"
 #include "minigames/housebuilder/BuildingManager.h"
 #include "minigames/housebuilder/Vazoz.h"
-#include "minigames/kit/TillPayment.h"
+#include "minigames/kit/TillShopManager.h"
 
 #include <string>
 #include <vector>
 
 namespace Tolvo::Minigames::HouseBuilder {
 
-class HouseBuilderManager : public Engine::Component, public SceneInstance<HouseBuilderManager> {
+class HouseBuilderManager : public TillShopManager, public SceneInstance<HouseBuilderManager> {
 public:
     static void Describe(Engine::Type<HouseBuilderManager>& type) {
+        DescribeBase(type);
         type.Setting("maxNumberOfHouseBlocksOnStage", &HouseBuilderManager::maxNumberOfHouseBlocksOnStage)
             .Setting("buildingsContainer", &HouseBuilderManager::buildingsContainer)
             .Setting("buildingsContainerCenter", &HouseBuilderManager::buildingsContainerCenter)
@@ -35,28 +36,17 @@ public:
             .Setting("buildingStage", &HouseBuilderManager::buildingStage)
             .Setting("buildingStageDown", &HouseBuilderManager::buildingStageDown)
             .Setting("scrollViewBlocks", &HouseBuilderManager::scrollViewBlocks)
-            .Setting("cashMachine", &HouseBuilderManager::cashMachine)
-            .Setting("cashMachinePanel", &HouseBuilderManager::cashMachinePanel)
             .Setting("smallSplashAnimation", &HouseBuilderManager::smallSplashAnimation)
-            .Setting("bigSplashAnimation", &HouseBuilderManager::bigSplashAnimation)
-            .Setting("celebrationAnimations", &HouseBuilderManager::celebrationAnimations)
             .Setting("SlideInBluprints", &HouseBuilderManager::SlideInBluprints)
             .Setting("PlaceBlueprint", &HouseBuilderManager::PlaceBlueprint)
             .Setting("SlideInElements", &HouseBuilderManager::SlideInElements)
             .Setting("PartPlacement", &HouseBuilderManager::PartPlacement)
             .Setting("HouseFinished", &HouseBuilderManager::HouseFinished)
             .Setting("buildingSong", &HouseBuilderManager::buildingSong)
-            .Handler("OnSmallSplashEnd", &HouseBuilderManager::OnSmallSplashEnd)
-            .Handler("OnBigSplashHalf", &HouseBuilderManager::OnBigSplashHalf)
-            .Handler("OnBigSplashEnd", &HouseBuilderManager::OnBigSplashEnd)
-            .Handler("OnCelebrationHalf", &HouseBuilderManager::OnCelebrationHalf)
-            .Handler("OnCelebrationEnd", &HouseBuilderManager::OnCelebrationEnd)
-            .Handler("ExitToMap", &HouseBuilderManager::ExitToMap);
+            .Handler("OnSmallSplashEnd", &HouseBuilderManager::OnSmallSplashEnd);
     }
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -69,12 +59,13 @@ public:
     bool IsMaxNumberOfBlocksReached() const;
     bool IsFreeBuilding() const;
     void OnSmallSplashEnd();
-    void OnBigSplashHalf();
-    void OnBigSplashEnd();
-    void OnCelebrationHalf();
-    void OnCelebrationEnd();
+    /// The fanfare for the finished house, and one celebration.
+    void OnBigSplashHalf() override;
     void SlidingStarted();
-    void ExitToMap();
+    /// The till opens, once; the house is accepted as it stands.
+    void OnMachineButtonPressed() override;
+    /// Paid: the house is saved, once. Nothing else ends the payment.
+    void OnCoinPaymentSuccess(bool isSuccessfull) override;
 
     int MaxNumberOfHouseBlocksOnStage() const { return maxNumberOfHouseBlocksOnStage; }
     Building* SelectedBuilding() const { return selectedBuilding.Get(); }
@@ -86,10 +77,10 @@ public:
 private:
     void BringInVagons();
     void BuildingScalingFinished();
-    void OnMachineButtonPressed();
-    void OnCoinPaymentSuccess(bool isSuccessfull);
-    void MakeNewHouse();
-    void UnlockBlocks();
+    /// The blocks on the grid can be moved again.
+    void UnlockCreation() override;
+    /// Stores the house as it stands on the grid and opens the town.
+    void SaveCreation() override;
 
     int maxNumberOfHouseBlocksOnStage = 7;
     Engine::Ref<Engine::Node> buildingsContainer;
@@ -103,15 +94,11 @@ private:
     Engine::Ref<Engine::Node> buildingStage;
     Engine::Ref<Engine::Node> buildingStageDown;
     Engine::Ref<Engine::Node> scrollViewBlocks;
-    Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Node> cashMachinePanel;
     Engine::Ref<BlockGridArea> scriptBlockGridArea;
     Engine::Ref<Vazoz> scriptVazoz;
     Engine::Ref<BuildingManager> scriptBuildingManager;
     Engine::Ref<Building> selectedBuilding;
     Engine::Ref<Engine::Node> smallSplashAnimation;
-    Engine::Ref<Engine::Node> bigSplashAnimation;
-    std::vector<Engine::Ref<Engine::Node>> celebrationAnimations;
     Engine::SoundName SlideInBluprints = "[None]";
     Engine::SoundName PlaceBlueprint = "[None]";
     Engine::SoundName SlideInElements = "[None]";
@@ -119,9 +106,6 @@ private:
     Engine::SoundName HouseFinished = "[None]";
     /// The song of the shop's playlist that plays while the house is built.
     std::string buildingSong = "Building";
-    /// The till's button under `cashMachine`, and the house locked once the
-    /// child has begun to pay.
-    TillPayment till;
 };
 
 }  // namespace Tolvo::Minigames::HouseBuilder

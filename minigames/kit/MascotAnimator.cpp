@@ -1,6 +1,7 @@
 #include "minigames/kit/MascotAnimator.h"
 
 #include "engine/audio/SoundSystem.h"
+#include "engine/core/Random.h"
 #include "engine/motion/SkeletonPlayer.h"
 #include "minigames/kit/AnimationEnd.h"
 
@@ -9,6 +10,14 @@
 namespace Tolvo::Minigames {
 
 using namespace Engine;
+
+const AnimationReference& MascotAnimator::Drawn(const std::vector<AnimationReference>& animations) {
+    static const AnimationReference none;
+    if (animations.empty()) {
+        return none;
+    }
+    return animations[static_cast<std::size_t>(Random::Range(0, static_cast<int>(animations.size())))];
+}
 
 void MascotAnimator::IdlingAnimation() {
     SetAnimation(idleAnimation, true);

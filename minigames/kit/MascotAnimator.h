@@ -10,6 +10,7 @@
 #include "engine/scene/Routines.h"
 
 #include <functional>
+#include <vector>
 
 namespace Tolvo::Minigames {
 
@@ -37,6 +38,9 @@ protected:
     /// `then` never is.
     void ReactThen(const AnimationReference& reaction, const Engine::SoundName& sound,
                    std::function<void()> settle, std::function<void()> then = {});
+
+    /// One of the animations, drawn at random; none from an empty list.
+    static const AnimationReference& Drawn(const std::vector<AnimationReference>& animations);
 
     AnimationReference idleAnimation;
 

@@ -1,10 +1,7 @@
 #include "minigames/pizzaria/PizzariaManager.h"
 
-#include "app/EventManager.h"
-#include "app/SessionManager.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -31,12 +28,7 @@ constexpr float holderMoveDelay = 0.5f;  // seconds
 }  // namespace
 
 void PizzariaManager::Awake() {
-    if (instance && instance.Get() != this) {
-        Log::Error("Duplicate PizzariaManager class detected, destroying object: " + GetNode().Name());
-        GetScene().Destroy(GetNode());
-    } else {
-        instance = Ref<PizzariaManager>(*this);
-    }
+    ClaimInstance(*this, "PizzariaManager");
     if (RecipesManager* manager = GetScene().FindObjectOfType<RecipesManager>(true)) {
         scriptRecipesManager = Ref<RecipesManager>(*manager);
     } else {
@@ -49,18 +41,7 @@ void PizzariaManager::Awake() {
     } else {
         Log::Info("Cant find Ingredient places manager script");
     }
-    till.SetCashMachine(cashMachine.Get());
-}
-
-void PizzariaManager::OnEnable() {
-    if (Button* button = till.Button()) {
-        button->OnClick().AddListener(*this, [this] { OnCashMachinePressed(); });
-    }
-    EventManager::CoinPaymentSucessfull.Add(*this, &PizzariaManager::OnCoinPaymentSuccess);
-}
-
-void PizzariaManager::OnDisable() {
-    EventManager::CoinPaymentSucessfull.Remove(*this, &PizzariaManager::OnCoinPaymentSuccess);
+    FindTill();
 }
 
 void PizzariaManager::Start() {
@@ -203,7 +184,7 @@ void PizzariaManager::OnBlueprintReturned(Recipe& blueprint) {
     blueprint.ScaleDown();
 }
 
-void PizzariaManager::OnCashMachinePressed() {
+void PizzariaManager::OnMachineButtonPressed() {
     till.BeginPayment();
     if (Node* panel = cashMachinePanel.Get()) {
         panel->SetActive(true);
@@ -219,22 +200,7 @@ void PizzariaManager::OnCashMachinePressed() {
     }
 }
 
-void PizzariaManager::OnCoinPaymentSuccess(bool isSuccessfull) {
-    if (isSuccessfull) {
-        MakeAPizza();
-        return;
-    }
-    till.GiveUp();
-    if (Node* panel = cashMachinePanel.Get()) {
-        panel->SetActive(false);
-    }
-}
-
-void PizzariaManager::MakeAPizza() {
-    till.MakeOnce([this] { SavePizza(); });
-}
-
-void PizzariaManager::SavePizza() {
+void PizzariaManager::SaveCreation() {
     PizzaArea* pizza = scriptPizzaArea.Get();
     if (pizza) {
         std::vector<PizzaIngredientType> types;
@@ -252,12 +218,6 @@ void PizzariaManager::SavePizza() {
     ExitToMap();
 }
 
-void PizzariaManager::ExitToMap() {
-    if (SessionManager* session = SessionManager::Instance()) {
-        session->LoadScene(SceneNames::Map);
-    }
-}
-
 void PizzariaManager::OnSmallSplashEnd() {
     if (Node* splash = smallSplashAnimation.Get()) {
         splash->SetActive(false);
@@ -268,45 +228,15 @@ void PizzariaManager::OnSmallSplashEnd() {
 }
 
 void PizzariaManager::OnBigSplashHalf() {
-    if (IsFreeOrder() || celebrationAnimations.empty()) {
-        return;
-    }
-    const int chosen = Random::Range(0, static_cast<int>(celebrationAnimations.size()));
-    if (Node* celebration = celebrationAnimations[static_cast<size_t>(chosen)].Get()) {
-        celebration->SetActive(true);
-    }
-    SoundSystem::Main().Play(AllIngredientPlaced);
-}
-
-void PizzariaManager::OnBigSplashEnd() {
-    if (Node* splash = bigSplashAnimation.Get()) {
-        splash->SetActive(false);
-    }
-    if (IsFreeOrder()) {
-        till.ShowCashMachine();
-        UnlockPizza();
+    if (IsCelebrated() && PlayCelebration()) {
+        SoundSystem::Main().Play(AllIngredientPlaced);
     }
 }
 
-void PizzariaManager::OnCelebrationHalf() {
-    till.ShowCashMachine();
-}
-
-void PizzariaManager::OnCelebrationEnd() {
-    for (const Ref<Node>& celebration : celebrationAnimations) {
-        if (Node* node = celebration.Get(); node && node->ActiveSelf()) {
-            node->SetActive(false);
-        }
+void PizzariaManager::UnlockCreation() {
+    if (PizzaArea* pizza = scriptPizzaArea.Get()) {
+        pizza->ToggleIngredientsActive(true);
     }
-    UnlockPizza();
-}
-
-void PizzariaManager::UnlockPizza() {
-    till.Unlock([this] {
-        if (PizzaArea* pizza = scriptPizzaArea.Get()) {
-            pizza->ToggleIngredientsActive(true);
-        }
-    });
 }
 
 }  // namespace Tolvo::Minigames::Pizzaria

@@ -5,10 +5,11 @@
 // when the ninth lands, brings the till, and after the pretend payment saves
 // the pizza and opens the town.
 
+#include "app/SceneInstance.h"
 #include "engine/scene/Codec.h"
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
-#include "minigames/kit/TillPayment.h"
+#include "minigames/kit/TillShopManager.h"
 #include "minigames/pizzaria/PizzaArea.h"
 #include "minigames/pizzaria/PizzariaEnums.h"
 #include "minigames/pizzaria/Radu.h"
@@ -30,41 +31,29 @@ class PizzaIngredient;
 class RecipeHolderspot;
 class RecipesManager;
 
-class PizzariaManager : public Engine::Component {
+class PizzariaManager : public TillShopManager, public SceneInstance<PizzariaManager> {
 public:
     static constexpr int numberOfTotalRecipeIngredients = EnumCount(PizzaIngredientType{});
 
     static void Describe(Engine::Type<PizzariaManager>& type) {
+        DescribeBase(type);
         type.Setting("table", &PizzariaManager::table)
             .Setting("foodContainer", &PizzariaManager::foodContainer)
             .Setting("foodContainerDown", &PizzariaManager::foodContainerDown)
             .Setting("pizzaContainer", &PizzariaManager::pizzaContainer)
             .Setting("pizzaContainerUp", &PizzariaManager::pizzaContainerUp)
-            .Setting("cashMachine", &PizzariaManager::cashMachine)
-            .Setting("cashMachinePanel", &PizzariaManager::cashMachinePanel)
             .Setting("recipes", &PizzariaManager::recipes)
             .Setting("scriptRadu", &PizzariaManager::scriptRadu)
             .Setting("scriptPizzaArea", &PizzariaManager::scriptPizzaArea)
             .Setting("tableMovementTime", &PizzariaManager::tableMovementTime)
             .Setting("recipesMovingTime", &PizzariaManager::recipesMovingTime)
             .Setting("smallSplashAnimation", &PizzariaManager::smallSplashAnimation)
-            .Setting("bigSplashAnimation", &PizzariaManager::bigSplashAnimation)
-            .Setting("celebrationAnimations", &PizzariaManager::celebrationAnimations)
             .Setting("AllIngredientPlaced", &PizzariaManager::AllIngredientPlaced)
-            .Handler("OnCashMachinePressed", &PizzariaManager::OnCashMachinePressed)
-            .Handler("ExitToMap", &PizzariaManager::ExitToMap)
-            .Handler("OnSmallSplashEnd", &PizzariaManager::OnSmallSplashEnd)
-            .Handler("OnBigSplashHalf", &PizzariaManager::OnBigSplashHalf)
-            .Handler("OnBigSplashEnd", &PizzariaManager::OnBigSplashEnd)
-            .Handler("OnCelebrationHalf", &PizzariaManager::OnCelebrationHalf)
-            .Handler("OnCelebrationEnd", &PizzariaManager::OnCelebrationEnd);
+            .Handler("OnCashMachinePressed", &PizzariaManager::OnMachineButtonPressed)
+            .Handler("OnSmallSplashEnd", &PizzariaManager::OnSmallSplashEnd);
     }
 
-    static PizzariaManager* Instance() { return instance.Get(); }
-
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
 
     /// A card lies on the holder: the table clears and the pizza comes in.
@@ -80,38 +69,31 @@ public:
     void ScaleIngredients();
     void OnBlueprintTaken(Recipe& blueprint);
     void OnBlueprintReturned(Recipe& blueprint);
-    void OnCashMachinePressed();
-    void OnCoinPaymentSuccess(bool isSuccessfull);
+    /// The till opens; the pizza stays as it is from now on.
+    void OnMachineButtonPressed() override;
     /// Saves the pizza as it lies and opens the town, once.
-    void MakeAPizza();
-    void ExitToMap();
+    void MakeAPizza() { MakeCreationOnce(); }
     void OnSmallSplashEnd();
-    void OnBigSplashHalf();
-    void OnBigSplashEnd();
-    void OnCelebrationHalf();
-    void OnCelebrationEnd();
+    /// A celebration and the chef's fanfare, unless the card is the free one.
+    void OnBigSplashHalf() override;
 
     const std::vector<PizzaIngredientType>& CurrentIngredients() const { return currentIngredientsList; }
     const std::vector<PizzaIngredientType>& BaseIngredients() const { return baseIngredientsList; }
     const std::vector<PizzaIngredientType>& MissingIngredients() const { return missingIngredients; }
-    bool IsPaying() const { return till.IsPaying(); }
 
 private:
-    static inline Engine::Ref<PizzariaManager> instance;
-
-    /// Lets the toppings on the pizza be moved again, unless the payment has
-    /// begun: from then on the pizza stays as it is shown on the till.
-    void UnlockPizza();
+    /// The free card gets no celebration.
+    bool IsCelebrated() const override { return !IsFreeOrder(); }
+    /// Lets the toppings on the pizza be moved again.
+    void UnlockCreation() override;
     /// Stores the pizza as it lies and opens the town.
-    void SavePizza();
+    void SaveCreation() override;
 
     Engine::Ref<Engine::Node> table;
     Engine::Ref<Engine::Node> foodContainer;
     Engine::Ref<Engine::Node> foodContainerDown;
     Engine::Ref<Engine::Node> pizzaContainer;
     Engine::Ref<Engine::Node> pizzaContainerUp;
-    Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Node> cashMachinePanel;
     std::vector<Engine::Ref<Recipe>> recipes;
     Engine::Ref<RecipesManager> scriptRecipesManager;
     Engine::Ref<IngredientPlacesManager> scriptIngredientPlacesManager;
@@ -123,10 +105,7 @@ private:
     std::vector<PizzaIngredientType> baseIngredientsList;
     std::vector<PizzaIngredientType> missingIngredients;
     Engine::Ref<Engine::Node> smallSplashAnimation;
-    Engine::Ref<Engine::Node> bigSplashAnimation;
-    std::vector<Engine::Ref<Engine::Node>> celebrationAnimations;
     Engine::SoundName AllIngredientPlaced = "[None]";
-    TillPayment till;
 };
 
 }  // namespace Tolvo::Minigames::Pizzaria

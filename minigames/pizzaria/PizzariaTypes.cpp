@@ -25,11 +25,7 @@ using namespace Engine;
 void RegisterPizzariaTypes() {
     Enums::Register<RecipeOrder>(
         {{"First", RecipeOrder::First}, {"Second", RecipeOrder::Second}, {"Free", RecipeOrder::Free}});
-    std::vector<std::pair<std::string, PizzaSlicePosition>> slices;
-    for (int i = 0; i < EnumCount(PizzaIngredientType{}); ++i) {
-        slices.emplace_back("Slice" + std::to_string(i + 1), static_cast<PizzaSlicePosition>(i));
-    }
-    Enums::Register<PizzaSlicePosition>(slices);
+    Enums::Register(Enums::Numbered<PizzaSlicePosition>("Slice", EnumCount(PizzaIngredientType{})));
     Types::Register<PizzariaManager>("PizzariaManager");
     Types::Register<RecipesManager>("RecipesManager");
     Types::Register<PizzaOrder>("PizzaOrder");

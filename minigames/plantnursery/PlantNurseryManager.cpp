@@ -1,11 +1,9 @@
 #include "minigames/plantnursery/PlantNurseryManager.h"
 
 #include "app/EventManager.h"
-#include "app/SessionManager.h"
 #include "app/Tools.h"
 #include "engine/audio/SoundSystem.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +71,7 @@ void PlantNurseryManager::Awake() {
     scriptCrownPlaces = FindInScene<CrownPlacesManager>(scene, "Missing crown places manager");
     if (Node* badge = cashMachine.Get()) {
         Tools::SafeGetComponentInChildren<Button>(*badge, true);  // none ends the set-up here
-        till.SetCashMachine(badge);
+        FindTill();
     }
     if (TreeCartspot* spot = scene.FindObjectOfType<TreeCartspot>(true)) {
         scriptTreeCartSpot = Ref<TreeCartspot>(*spot);
@@ -90,17 +88,6 @@ ReredIro* PlantNurseryManager::Rerediro() const {
 
 TreeBase* PlantNurseryManager::SelectedTree() const {
     return selectedTree.Get();
-}
-
-void PlantNurseryManager::OnEnable() {
-    if (Button* button = till.Button()) {
-        button->OnClick().AddListener(*this, [this] { OnMachineButtonPressed(); });
-    }
-    EventManager::CoinPaymentSucessfull.Add(*this, &PlantNurseryManager::OnCoinPaymentSuccess);
-}
-
-void PlantNurseryManager::OnDisable() {
-    EventManager::CoinPaymentSucessfull.Remove(*this, &PlantNurseryManager::OnCoinPaymentSuccess);
 }
 
 void PlantNurseryManager::OnDestroy() {
@@ -259,64 +246,18 @@ void PlantNurseryManager::PastaRemoved() {
     till.HideCashMachine();
 }
 
-void PlantNurseryManager::OnBigSplashHalf() {
-    if (celebrationAnimations.empty()) {
-        return;
-    }
-    const auto chosen =
-        static_cast<std::size_t>(Random::Range(0, static_cast<int>(celebrationAnimations.size())));
-    if (Node* celebration = celebrationAnimations[chosen].Get()) {
-        celebration->SetActive(true);
-    }
-}
-
-void PlantNurseryManager::OnBigSplashEnd() {
-    if (Node* splash = bigSplashAnimation.Get()) {
-        splash->SetActive(false);
-    }
-}
-
-void PlantNurseryManager::OnCelebrationHalf() {
-    till.ShowCashMachine();
-}
-
-void PlantNurseryManager::OnCelebrationEnd() {
-    for (const Ref<Node>& celebration : celebrationAnimations) {
-        if (Node* node = celebration.Get(); node && node->ActiveSelf()) {
-            node->SetActive(false);
-        }
-    }
-    // Once the payment has begun the tree stays as it is shown on the till.
-    till.Unlock([] { EventManager::SetObjectInteraction(true); });
+void PlantNurseryManager::UnlockCreation() {
+    EventManager::SetObjectInteraction(true);
 }
 
 void PlantNurseryManager::OnMachineButtonPressed() {
     till.BeginPayment();
     EventManager::SetObjectInteraction(false);
-    if (Node* badge = cashMachine.Get()) {
-        badge->SetActive(false);
-    }
-    if (Node* panel = cashMachinePanel.Get()) {
-        panel->SetActive(true);
-    }
+    Show(cashMachine, false);
+    Show(cashMachinePanel, true);
 }
 
-void PlantNurseryManager::OnCoinPaymentSuccess(bool isSuccessfull) {
-    if (isSuccessfull) {
-        MakeATree();
-        return;
-    }
-    till.GiveUp();
-    if (Node* panel = cashMachinePanel.Get()) {
-        panel->SetActive(false);
-    }
-}
-
-void PlantNurseryManager::MakeATree() {
-    till.MakeOnce([this] { SaveTree(); });
-}
-
-void PlantNurseryManager::SaveTree() {
+void PlantNurseryManager::SaveCreation() {
     EventManager::SetObjectInteraction(false);
     TreeBase* tree = selectedTree.Get();
     CrownPlacesManager* crowns = scriptCrownPlaces.Get();
@@ -327,12 +268,6 @@ void PlantNurseryManager::SaveTree() {
         DataManager::MakeNewTree(record);
     }
     ExitToMap();
-}
-
-void PlantNurseryManager::ExitToMap() {
-    if (SessionManager* session = SessionManager::Instance()) {
-        session->LoadScene(SceneNames::Map);
-    }
 }
 
 void PlantNurseryManager::OnObjectBeingDragged(bool isDragged) {

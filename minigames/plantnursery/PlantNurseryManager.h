@@ -9,7 +9,7 @@
 #include "engine/scene/Codec.h"
 #include "engine/scene/Types.h"
 #include "engine/ui/Button.h"
-#include "minigames/kit/TillPayment.h"
+#include "minigames/kit/TillShopManager.h"
 #include "minigames/plantnursery/PlantNurseryEnums.h"
 
 #include <glm/glm.hpp>
@@ -30,35 +30,24 @@ class TreeBase;
 class TreeCartspot;
 class TreesLine;
 
-class PlantNurseryManager : public Engine::Component, public SceneInstance<PlantNurseryManager> {
+class PlantNurseryManager : public TillShopManager, public SceneInstance<PlantNurseryManager> {
 public:
     static void Describe(Engine::Type<PlantNurseryManager>& type) {
+        DescribeBase(type);
         type.Setting("shelfTrees", &PlantNurseryManager::shelfTrees)
             .Setting("shelfPasta", &PlantNurseryManager::shelfPasta)
             .Setting("shelfTreesDownPosition", &PlantNurseryManager::shelfTreesDownPosition)
             .Setting("shelfPastaDownPosition", &PlantNurseryManager::shelfPastaDownPosition)
             .Setting("handleDownPosition", &PlantNurseryManager::handleDownPosition)
-            .Setting("cashMachine", &PlantNurseryManager::cashMachine)
-            .Setting("cashMachinePanel", &PlantNurseryManager::cashMachinePanel)
-            .Setting("bigSplashAnimation", &PlantNurseryManager::bigSplashAnimation)
-            .Setting("celebrationAnimations", &PlantNurseryManager::celebrationAnimations)
             .Setting("PullHandle", &PlantNurseryManager::PullHandle)
             .Setting("PlaceTree", &PlantNurseryManager::PlaceTree)
             .Setting("PlaceBags", &PlantNurseryManager::PlaceBags)
             .Setting("PlacePasta", &PlantNurseryManager::PlacePasta)
             .Setting("AllPastaPlaced", &PlantNurseryManager::AllPastaPlaced)
-            .Handler("OnBigSplashHalf", &PlantNurseryManager::OnBigSplashHalf)
-            .Handler("OnBigSplashEnd", &PlantNurseryManager::OnBigSplashEnd)
-            .Handler("OnCelebrationHalf", &PlantNurseryManager::OnCelebrationHalf)
-            .Handler("OnCelebrationEnd", &PlantNurseryManager::OnCelebrationEnd)
-            .Handler("OnMachineButtonPressed", &PlantNurseryManager::OnMachineButtonPressed)
-            .Handler("ExitToMap", &PlantNurseryManager::ExitToMap)
             .Handler("OnObjectBeingDragged", &PlantNurseryManager::OnObjectBeingDragged);
     }
 
     void Awake() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     void CharacterCameBack(const std::vector<PastaBagCartspot*>& cartspots);
@@ -67,15 +56,9 @@ public:
     void PastaSelected(PastaBase& pasta);
     void PastaRemoved();
     void OnHandlePressed();
-    void OnBigSplashHalf();
-    void OnBigSplashEnd();
-    void OnCelebrationHalf();
-    void OnCelebrationEnd();
-    void OnMachineButtonPressed();
-    void OnCoinPaymentSuccess(bool isSuccessfull);
+    void OnMachineButtonPressed() override;
     /// Saves the tree with the pasta of every place, once, and opens the town.
-    void MakeATree();
-    void ExitToMap();
+    void MakeATree() { MakeCreationOnce(); }
     void OnObjectBeingDragged(bool isDragged);
     /// The bag shelf has gone up: the crown and its stacks of pasta show.
     void PastasUp();
@@ -86,7 +69,6 @@ public:
     ReredIro* Rerediro() const;
     TreeBase* SelectedTree() const;
     const std::vector<Engine::Ref<PastaBagBase>>& SelectedPastaBags() const { return selectedPastaBags; }
-    bool IsPaying() const { return till.IsPaying(); }
 
 private:
     /// A shelf slides down to its marker with touching off, then the cart
@@ -94,7 +76,9 @@ private:
     void ShelfDown(Engine::Node* shelf, Engine::Node* marker, bool isTreeShelf);
     /// After a while a shelf slides back up; `arrived` runs when it is there.
     void ShelfUp(Engine::Node* shelf, float startY, std::function<void()> arrived);
-    void SaveTree();
+    /// Touching comes back for the whole scene.
+    void UnlockCreation() override;
+    void SaveCreation() override;
 
     Engine::Ref<Handle> scriptHandle;
     Engine::Ref<Engine::Node> shelfTrees;
@@ -102,12 +86,8 @@ private:
     Engine::Ref<Engine::Node> shelfTreesDownPosition;
     Engine::Ref<Engine::Node> shelfPastaDownPosition;
     Engine::Ref<Engine::Node> handleDownPosition;
-    Engine::Ref<Engine::Node> cashMachine;
-    Engine::Ref<Engine::Node> cashMachinePanel;
     Engine::Ref<CrownPlacesManager> scriptCrownPlaces;
     Engine::Ref<PastaPlacesManager> scriptPastaPlaces;
-    Engine::Ref<Engine::Node> bigSplashAnimation;
-    std::vector<Engine::Ref<Engine::Node>> celebrationAnimations;
     Engine::SoundName PullHandle = "[None]";
     Engine::SoundName PlaceTree = "[None]";
     Engine::SoundName PlaceBags = "[None]";
@@ -126,8 +106,6 @@ private:
     std::vector<Engine::Ref<PastaBagBase>> selectedPastaBags;
     Engine::Ref<TreeCartspot> scriptTreeCartSpot;
     std::vector<Engine::Ref<PastaBagCartspot>> allPastaCartspots;
-    /// The till's badge and its button, and whether the payment has begun.
-    TillPayment till;
 };
 
 }  // namespace Tolvo::Minigames::PlantNursery

@@ -8,6 +8,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "minigames/kit/Celebrations.h"
 #include "minigames/postoffice/PackageBase.h"
 #include "minigames/postoffice/PackageSpawnspot.h"
 #include "minigames/postoffice/Zezi.h"
@@ -123,13 +124,7 @@ void PostOfficeManager::PackageAccepted() {
     }
     if (static_cast<int>(currentRound) == roundCount - 1) {
         isSortingOver = true;
-        if (!celebrationAnimations.empty()) {
-            const auto chosen =
-                static_cast<std::size_t>(Random::Range(0, static_cast<int>(celebrationAnimations.size())));
-            if (Node* celebration = celebrationAnimations[chosen].Get()) {
-                celebration->SetActive(true);
-            }
-        }
+        Celebrations::PlayOne(celebrationAnimations);
         if (Zezi* zezi = scriptZezi.Get()) {
             zezi->RunOut();
         }
@@ -218,11 +213,7 @@ void PostOfficeManager::PlacingPackageAnimation(bool isCorrect) {
 }
 
 void PostOfficeManager::OnCelebrationEnd() {
-    for (const Ref<Node>& celebration : celebrationAnimations) {
-        if (celebration && celebration->ActiveSelf()) {
-            celebration->SetActive(false);
-        }
-    }
+    Celebrations::HideAll(celebrationAnimations);
 }
 
 }  // namespace Tolvo::Minigames::PostOffice

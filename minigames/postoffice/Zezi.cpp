@@ -1,7 +1,6 @@
 #include "minigames/postoffice/Zezi.h"
 
 #include "engine/audio/SoundSystem.h"
-#include "engine/core/Random.h"
 #include "engine/motion/Tween.h"
 #include "engine/scene/Node.h"
 #include "minigames/postoffice/PostOfficeManager.h"
@@ -15,7 +14,6 @@ constexpr float walkInTime = 3;  // seconds, to the first marker
 constexpr float walkOnTime = 2;  // seconds, on to the standing place
 constexpr float runOutTime = 2;  // seconds, to the post car
 constexpr glm::vec3 facingBack{-1, 1, 1};
-const AnimationReference none;
 }  // namespace
 
 void Zezi::Start() {
@@ -61,13 +59,6 @@ void Zezi::OnTriggerEnter(Collider&) {
         return;
     }
     SetAnimation(packageOverCharacterAnimation, false);
-}
-
-const AnimationReference& Zezi::Drawn(const std::vector<AnimationReference>& animations) const {
-    if (animations.empty()) {
-        return none;
-    }
-    return animations[static_cast<std::size_t>(Random::Range(0, static_cast<int>(animations.size())))];
 }
 
 void Zezi::CorrectPlacement() {

@@ -62,7 +62,6 @@ private:
                 std::function<void()> arrived);
     void Shocked();
     void SitInCar();
-    const AnimationReference& Drawn(const std::vector<AnimationReference>& animations) const;
 
     AnimationReference touchAnimation;
     AnimationReference shockAnimation;

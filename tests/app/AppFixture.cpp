@@ -18,6 +18,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/video/VideoPlayer.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <fstream>
 
@@ -118,7 +120,7 @@ void AppFixture::WriteScenes(const std::map<std::string, std::string>& scenes) {
     std::string index;
     for (const auto& [name, text] : scenes) {
         Write(name + ".scene.yaml", text);
-        index += name + ": " + name + ".scene.yaml\n";
+        index += fmt::format("{0}: {0}.scene.yaml\n", name);
     }
     Write("scenes.yaml", index);
     ASSERT_TRUE(SceneManager::Get().RegisterScenes(assets.string(), "scenes.yaml"));
@@ -167,6 +169,7 @@ Node* AppFixture::Find(const std::string& path) const {
 
 std::vector<std::string> AppFixture::Loads() const {
     std::vector<std::string> names;
+    names.reserve(SceneProbe::loads.size());
     for (const auto& load : SceneProbe::loads) {
         names.push_back(load.scene);
     }

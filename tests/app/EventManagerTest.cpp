@@ -33,7 +33,7 @@ public:
         }
     }
     void Other(bool isActive) { heard.push_back(Name() + (isActive ? " other true" : " other false")); }
-    void Star() { heard.push_back(Name() + " star"); }
+    void StarFinished() { heard.push_back(Name() + " star"); }
 
     std::function<void()> onHear;
 };
@@ -71,7 +71,7 @@ TEST_F(Bus, EachRaiseReachesOnlyItsOwnEventWithItsArgument) {
         {"ShelfMoving", EventManager::ShelfMoving, EventManager::SetShelfMoving},
         {"CoinPaymentSucessfull", EventManager::CoinPaymentSucessfull, EventManager::TogglePaymentSuccess},
     };
-    EventManager::StarAnimationFinished.Add(radu, &Listener::Star);
+    EventManager::StarAnimationFinished.Add(radu, &Listener::StarFinished);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EventManager::CoinPaymentSucessfull.Remove(radu, &Listener::Hear);

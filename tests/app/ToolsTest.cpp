@@ -52,8 +52,10 @@ TEST(Shuffle, KeepsTheElementsAndPutsEachFirstEquallyOften) {
             ASSERT_EQ(sorted, Numbers(size));
             ++firsts[static_cast<size_t>(array[0])];
         }
+        const int expected = rounds / size;
+        const int tolerance = expected / 10;
         for (int count : firsts) {
-            EXPECT_NEAR(count, rounds / size, rounds / size / 10);
+            EXPECT_NEAR(count, expected, tolerance);
         }
     }
 }

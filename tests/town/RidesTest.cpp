@@ -29,8 +29,9 @@ protected:
         EventSystem::Get().FingerDown(finger, ScreenOf(rim(fromDegrees)));
         Run(frame);
         for (int i = 1; i <= steps; ++i) {
-            EventSystem::Get().FingerMove(finger,
-                                          ScreenOf(rim(fromDegrees + (toDegrees - fromDegrees) * i / steps)));
+            EventSystem::Get().FingerMove(
+                finger, ScreenOf(rim(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) /
+                                                       static_cast<float>(steps))));
             Run(frame);
         }
         if (lift) {

@@ -73,7 +73,7 @@ TEST_F(Tickets, ATicketOnATakenHolderGoesToTheNearestFreeOneAndTheLeftOneOnATie)
         int endsOn;
     };
     // Ticket 1 first leaves holder 1 for below the row.
-    for (Case c : {Case{{2, 3}, 3, 4}, Case{{2, 3, 4}, 3, 1}}) {
+    for (const Case& c : {Case{{2, 3}, 3, 4}, Case{{2, 3, 4}, 3, 1}}) {
         Open("Theater");
         Ticket& first = *FindTicket(1);
         first.GetNode().SetWorldPosition({3, -2, 0});

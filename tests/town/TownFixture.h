@@ -77,7 +77,8 @@ protected:
         EventSystem::Get().FingerDown(finger, from);
         Run(frame);
         for (int i = 1; i <= steps; ++i) {
-            EventSystem::Get().FingerMove(finger, from + (to - from) * (static_cast<float>(i) / steps));
+            EventSystem::Get().FingerMove(
+                finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
             Run(frame);
         }
         if (lift) {

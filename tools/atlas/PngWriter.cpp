@@ -28,7 +28,8 @@ void Unpremultiply(const std::uint32_t* source, int width, png_byte* row) {
 }
 
 struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+    // The deleter of the file's one owner, the unique_ptr below.
+    void operator()(std::FILE* file) const { std::fclose(file); }  // NOLINT(cppcoreguidelines-owning-memory)
 };
 
 }  // namespace

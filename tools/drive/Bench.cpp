@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -50,7 +51,7 @@ double Percentile(std::vector<double> values, double fraction) {
         return 0;
     }
     std::sort(values.begin(), values.end());
-    auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    auto index = static_cast<std::size_t>(std::llround(fraction * static_cast<double>(values.size() - 1)));
     return values[std::min(index, values.size() - 1)];
 }
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -198,7 +199,7 @@ bool Driver::Tap(const std::string& target) {
 
 void Driver::DragAt(glm::vec2 from, glm::vec2 to, float seconds, int finger) {
     Down(finger, from);
-    int steps = std::max(4, static_cast<int>(seconds * SceneManager::TargetFrameRate()));
+    int steps = std::max(4, static_cast<int>(seconds * static_cast<float>(SceneManager::TargetFrameRate())));
     for (int i = 1; i <= steps; ++i) {
         Move(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     }
@@ -208,7 +209,7 @@ void Driver::DragAt(glm::vec2 from, glm::vec2 to, float seconds, int finger) {
 
 void Driver::FlickAt(glm::vec2 from, glm::vec2 to, float seconds, int finger) {
     Down(finger, from);
-    int steps = std::max(3, static_cast<int>(seconds * SceneManager::TargetFrameRate()));
+    int steps = std::max(3, static_cast<int>(seconds * static_cast<float>(SceneManager::TargetFrameRate())));
     for (int i = 1; i < steps; ++i) {
         Move(finger, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
     }
@@ -273,7 +274,7 @@ bool Driver::Record(const std::string& folder, double seconds, int framesPerSeco
     }
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    int frames = static_cast<int>(seconds * framesPerSecond + 0.5);
+    int frames = static_cast<int>(std::lround(seconds * framesPerSecond));
     // The first picture shows the scene as it starts.
     for (int i = 0; i < frames; ++i) {
         Frame::Run(i == 0 ? 0.0f : 1.0f / static_cast<float>(framesPerSecond), true, false);

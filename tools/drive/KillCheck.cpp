@@ -174,6 +174,7 @@ KillCheck::Ended KillCheck::Spawn(const std::vector<std::string>& arguments, con
     std::vector<std::string> all = {options.program.string()};
     all.insert(all.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(all.size() + 1);
     for (std::string& argument : all) {
         argv.push_back(argument.data());
     }
@@ -325,7 +326,8 @@ bool KillCheck::Kill(int kill, const std::string& player, std::string& problem) 
         if (!Compare(stored, found, faults)) {
             std::filesystem::path kept = options.work / fmt::format("failed-{}", kill);
             CopyFolder(saves, kept);
-            problem = what + "; then in the town (saves kept in " + kept.string() + "):\n" + faults;
+            problem =
+                fmt::format("{}; then in the town (saves kept in {}):\n{}", what, kept.string(), faults);
             return false;
         }
         std::cerr << what << ": the town shows all " << stored.size() << " stored creations\n";

@@ -111,8 +111,10 @@ bool RigPreview::WriteCells(const std::vector<Frame>& frames, int columns, const
     cairo_set_source_rgb(cr, background[0], background[1], background[2]);
     cairo_paint(cr);
     for (size_t i = 0; i < frames.size(); ++i) {
-        const double cellX = cellWidth * static_cast<double>(static_cast<int>(i) % columns);
-        const double cellY = cellHeight * static_cast<double>(static_cast<int>(i) / columns);
+        const int column = static_cast<int>(i) % columns;
+        const int row = static_cast<int>(i) / columns;
+        const double cellX = cellWidth * static_cast<double>(column);
+        const double cellY = cellHeight * static_cast<double>(row);
         const double originX = cellX + (cellMargin - bounds.left) * pixelsPerUnit;
         const double originY = cellY + (cellMargin + bounds.top) * pixelsPerUnit;
         // The ground the character stands on, so that a hop shows.

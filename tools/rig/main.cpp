@@ -50,6 +50,7 @@ std::vector<float> SheetTimes(const Options& options, const Engine::ClipData* cl
     }
     const int count = options.frames > 0 ? options.frames : defaultSheetFrames;
     std::vector<float> times;
+    times.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         times.push_back(count == 1 ? 0
                                    : clip->Length() * static_cast<float>(i) / static_cast<float>(count - 1));

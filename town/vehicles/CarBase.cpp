@@ -182,9 +182,9 @@ void CarBase::MoveThrough(std::vector<std::pair<glm::vec3, float>> legs, std::fu
     }
     auto [target, seconds] = legs.front();
     legs.erase(legs.begin());
-    Tweens::Move(GetNode(), target, seconds).OnComplete([this, legs, done]() mutable {
-        MoveThrough(legs, done);
-    });
+    Tweens::Move(GetNode(), target, seconds)
+        .OnComplete(
+            [this, legs = std::move(legs), done = std::move(done)]() mutable { MoveThrough(legs, done); });
 }
 
 namespace {

@@ -393,7 +393,7 @@ TEST_F(SoundTest, AtManyTimesRealSpeedSoundsStillKeepGameTime) {
 
 TEST_F(SoundTest, TrackSamplesPlayOnABusAndEndByGameTime) {
     LoadBank(effectsBank);
-    std::vector<std::int16_t> samples(2 * 11025, 1000);  // half a second of 22.05 kHz stereo
+    std::vector<std::int16_t> samples(std::size_t{2} * 11025, 1000);  // half a second of 22.05 kHz stereo
     Voice track = sound.PlayPcm(samples, 22050, 2, "Effects");
     ASSERT_TRUE(track);
     EXPECT_FLOAT_EQ(sound.VolumeOf(track), 0.5f);
@@ -549,7 +549,7 @@ TEST(SoundDevice, ASoundReachesTheDeviceWholeAtItsVolume) {
         sound.Play("Tone");
         // The clock stands still, so the device plays the tone to its end;
         // wait until it has written the tone and a little more, however slowly.
-        constexpr std::uintmax_t bytesPerSecond = 44100 * 2 * sizeof(std::int16_t);
+        constexpr std::uintmax_t bytesPerSecond = std::uintmax_t{44100} * 2 * sizeof(std::int16_t);
         auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (fs::file_size(recording) < before + bytesPerSecond * 7 / 10 &&
                std::chrono::steady_clock::now() < giveUp) {

@@ -89,6 +89,7 @@ ClipData ClipWithEvents(const char* events) {
 
 std::vector<std::string> Names(const std::vector<ClipEvent>& events) {
     std::vector<std::string> names;
+    names.reserve(events.size());
     for (const ClipEvent& event : events) {
         names.push_back(event.name);
     }

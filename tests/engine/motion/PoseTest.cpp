@@ -167,6 +167,7 @@ TEST(ComposeWorld, CarriesChildrenByTheirParentsAndStretchesOnlyTheBonesOwnPictu
 
     // Back to front, full names, the empty brows left out.
     std::vector<std::string> names;
+    names.reserve(items.size());
     for (const DrawItem& item : items) {
         names.push_back(item.sprite);
     }

@@ -40,6 +40,7 @@ protected:
         std::vector<RaycastResult> results;
         EventSystem::Get().RaycastAll(data, results);
         std::vector<std::string> names;
+        names.reserve(results.size());
         for (const RaycastResult& result : results) {
             names.push_back(result.node ? result.node->Name() : "?");
         }

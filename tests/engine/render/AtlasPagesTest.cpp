@@ -60,8 +60,8 @@ protected:
     std::size_t before = 0;
 };
 
-constexpr std::size_t smallPage = 64 * 64 * 4;
-constexpr std::size_t largePage = 128 * 128 * 4;
+constexpr std::size_t smallPage = std::size_t{64} * 64 * 4;
+constexpr std::size_t largePage = std::size_t{128} * 128 * 4;
 
 // A scene holds only the pages it draws, at the scale it draws them; a zoom that wants the sharper
 // page draws the one at hand until that page is read, a frame later, and an unloaded atlas lets go.

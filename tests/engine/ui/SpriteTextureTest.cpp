@@ -73,8 +73,10 @@ protected:
         int height = 0;
         std::vector<std::uint8_t> pixels = renderer->ReadPixels(width, height);
         const float pixelsPerUnit = windowHeight / worldHeight;
-        int x = static_cast<int>(windowWidth / 2 + world.x * pixelsPerUnit);
-        int y = static_cast<int>(windowHeight / 2 - world.y * pixelsPerUnit);
+        constexpr float middleX = windowWidth / 2.0f;
+        constexpr float middleY = windowHeight / 2.0f;
+        int x = static_cast<int>(middleX + world.x * pixelsPerUnit);
+        int y = static_cast<int>(middleY - world.y * pixelsPerUnit);
         std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
         return {pixels[at], pixels[at + 2]};
     }

@@ -23,6 +23,7 @@ TEST(SpriteSheetIndex, TakesOnlyDirectChildGroupsWithoutAHelperMark) {
 </svg>)svg",
                                                      "cast/fox", "fox.svg", problems);
     std::vector<std::string> names;
+    names.reserve(sprites.size());
     for (const SheetSprite& sprite : sprites) {
         names.push_back(sprite.name);
     }

@@ -75,7 +75,7 @@ void PullOffShelf(Driver& driver, glm::vec2 from, glm::vec2 to) {
     driver.Wait(0.1);
     glm::vec2 lifted = from + glm::vec2(0, 260);
     for (int step = 1; step <= 4; ++step) {
-        driver.Move(finger, WindowOf(from + (lifted - from) * (step / 4.0f)));
+        driver.Move(finger, WindowOf(from + (lifted - from) * (static_cast<float>(step) / 4.0f)));
         driver.Wait(0.03);
     }
     for (int step = 1; step <= steps; ++step) {
@@ -245,7 +245,10 @@ bool BuildThePet(Driver& driver, int body, int pieces) {
     }
     for (int i = 0; i < pieces; ++i) {
         AnimalBodyPartspot& spot = *visible[static_cast<std::size_t>(i) % visible.size()];
-        glm::vec2 onBody = bodyAt + glm::vec2(pieceSpacing * (i % 4 - 1.5f), pieceSpacing * (i / 4 - 1));
+        const int column = i % 4;
+        const int row = i / 4;
+        glm::vec2 onBody = bodyAt + glm::vec2(pieceSpacing * (static_cast<float>(column) - 1.5f),
+                                              pieceSpacing * static_cast<float>(row - 1));
         PullOffShelf(driver, CentreOf(spot.GetNode()), onBody - glm::vec2(0, partOffset));
         if (static_cast<int>(tools.SelectedBodyParts().size()) != i + 1) {
             return Fail(fmt::format("piece {} did not stay on the body", i + 1));

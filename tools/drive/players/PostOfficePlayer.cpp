@@ -101,7 +101,7 @@ void HoldOverSlot(Driver& driver, PackageBase& parcel, PackageType slot, const s
     const glm::vec2 finger = to - glm::vec2(0, parcel.DragPositionYOffset() + parcel.RaycastMovementY());
     driver.Down(1, ShopFingers::WindowOf(from));
     for (int step = 1; step <= 10; ++step) {
-        driver.Move(1, ShopFingers::WindowOf(from + (finger - from) * (step / 10.0f)));
+        driver.Move(1, ShopFingers::WindowOf(from + (finger - from) * (static_cast<float>(step) / 10.0f)));
         driver.Wait(0.05);
     }
     driver.Wait(0.3);

@@ -380,8 +380,10 @@ void RoundTheRim(Driver& driver, glm::vec2 hub, float from, float to, float seco
     driver.Down(1, Pixel(OnCircle(hub, rim, from)));
     driver.Wait(1.0 / 30);
     for (int i = 1; i <= steps; ++i) {
-        driver.Move(1, Pixel(OnCircle(hub, rim, from + (to - from) * static_cast<float>(i) / steps)));
-        driver.Wait(seconds / steps);
+        driver.Move(1,
+                    Pixel(OnCircle(hub, rim,
+                                   from + (to - from) * static_cast<float>(i) / static_cast<float>(steps))));
+        driver.Wait(seconds / static_cast<float>(steps));
     }
     if (!flick) {
         driver.Wait(0.1);

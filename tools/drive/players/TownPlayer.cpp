@@ -43,7 +43,7 @@ glm::vec2 CameraAt() {
 glm::vec2 BareGround(glm::ivec2 size) {
     for (float y = 0.3f; y < 0.9f; y += 0.05f) {
         for (float x = 0.3f; x < 0.7f; x += 0.05f) {
-            glm::vec2 pixel(size.x * x, size.y * y);
+            glm::vec2 pixel = glm::vec2(size) * glm::vec2(x, y);
             PointerEventData probe;
             probe.position = Renderer::Get()->WindowToScreen(pixel);
             std::vector<RaycastResult> hits;
@@ -171,7 +171,7 @@ bool Play(Driver& driver) {
     glm::vec2 before = CameraAt();
     glm::ivec2 size = Renderer::Get()->WindowSize();
     glm::vec2 middle = BareGround(size);
-    driver.DragAt(middle, middle + glm::vec2(-size.x * 0.3f, 0), 1.0f);
+    driver.DragAt(middle, middle + glm::vec2(size) * glm::vec2(-0.3f, 0), 1.0f);
     driver.Wait(0.3);
     if (CameraAt().x <= before.x + 0.5f) {
         return Fail("a pan did not move the town");
@@ -179,7 +179,7 @@ bool Play(Driver& driver) {
     driver.Stage("02-panned");
     glm::vec2 panned = CameraAt();
     middle = BareGround(size);
-    driver.FlickAt(middle, middle + glm::vec2(size.x * 0.25f, size.y * 0.1f), 0.2f);
+    driver.FlickAt(middle, middle + glm::vec2(size) * glm::vec2(0.25f, 0.1f), 0.2f);
     driver.Wait(1.5);
     if (glm::length(CameraAt() - panned) < 0.5f) {
         return Fail("a flick did not move the town");
@@ -222,7 +222,8 @@ bool Play(Driver& driver) {
     from = glm::vec2(radu->WorldPosition()) + glm::vec2(0, 0.5f);
     driver.Down(1, Pixel(from));
     for (int i = 1; i <= 20; ++i) {
-        driver.Move(1, Pixel(from + (doorAt - from) * (i / 20.0f) + glm::vec2(0, -0.15f)));
+        driver.Move(1,
+                    Pixel(from + (doorAt - from) * (static_cast<float>(i) / 20.0f) + glm::vec2(0, -0.15f)));
     }
     driver.Wait(0.3);
     if (!area->IsDoorOpen()) {
@@ -231,7 +232,7 @@ bool Play(Driver& driver) {
     }
     driver.Stage("04-door-opens-for-radu");
     for (int i = 1; i <= 20; ++i) {
-        driver.Move(1, Pixel(doorAt + glm::vec2(0.12f * i, -0.05f * i)));
+        driver.Move(1, Pixel(doorAt + glm::vec2(0.12f, -0.05f) * static_cast<float>(i)));
     }
     driver.Up(1);
     driver.Wait(0.5);
