@@ -6,7 +6,9 @@
 #include "engine/ui/EventSystem.h"
 #include "minigames/kit/CashMachine.h"
 #include "town/CameraMove.h"
+#include "town/characters/CharacterBase.h"
 #include "town/objects/MovableObject.h"
+#include "town/stickers/StickerObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,6 +53,16 @@ bool IsWithin(const Node* node, const Node& door) {
     return false;
 }
 
+/// Whether a node is a part of a thing: a sticker that a character holds is no part of the character,
+/// but a thing in the way of a press on the character.
+bool IsPartOf(const Node* node, const Node& thing) {
+    if (node && node != &thing && node->GetComponent<Map::StickerObject>() &&
+        thing.GetComponent<Map::CharacterBase>()) {
+        return false;
+    }
+    return IsWithin(node, thing);
+}
+
 /// The thing of the town that a press at a point of the canvas reaches: the lowest movable thing
 /// there, as the town hands a press on, else the topmost thing.
 Node* ReachedAt(glm::vec2 screen) {
@@ -66,6 +78,17 @@ Node* ReachedAt(glm::vec2 screen) {
             lowest = node;
         }
     }
+    // A character's held thing under the finger comes before the character.
+    const auto* held = lowest ? lowest->GetComponent<Map::MovableObject>()->HeldObjects() : nullptr;
+    for (const RaycastResult& result : held ? results : std::vector<RaycastResult>{}) {
+        Node* node = result.node.Get();
+        auto* movable = node ? node->GetComponent<Map::MovableObject>() : nullptr;
+        if (movable && std::any_of(held->begin(), held->end(), [movable](const Ref<Map::MovableObject>& h) {
+                return h.Get() == movable;
+            })) {
+            return node;
+        }
+    }
     return lowest ? lowest : results.empty() ? nullptr : results.front().node.Get();
 }
 }  // namespace
@@ -74,7 +97,7 @@ bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
     for (int moved = 0;; ++moved) {
         Node* inTheWay = ReachedAt(screen);
         // Only what a finger can carry is carried; what stands fixed is the town's own.
-        if (!inTheWay || IsWithin(inTheWay, wanted) || !inTheWay->GetComponent<Map::MovableObject>()) {
+        if (!inTheWay || IsPartOf(inTheWay, wanted) || !inTheWay->GetComponent<Map::MovableObject>()) {
             return true;
         }
         if (moved == mostThingsInTheWay) {
@@ -173,7 +196,7 @@ bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& 
     driver.Wait(0.3);
     driver.Stage(stage);
     driver.TapAt(WindowOf(tapAt));
-    if (!driver.WaitUntil([&] { return driver.SceneName() == shop; }, openingSeconds)) {
+    if (!driver.WaitForScene(shop, openingSeconds)) {
         std::cerr << driver.TakeLog().dump(1) << "\n";
         return Failed(shop, "the " + what + " did not open from its door");
     }

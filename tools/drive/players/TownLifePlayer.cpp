@@ -501,8 +501,15 @@ bool PlayBricks(Driver& driver) {
         return Fail("the brick corner is not all there");
     }
     Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
-    // Dropped a little under its outline: the block is held above the finger.
-    auto drop = [&](Node& block, Node& area) { Carry(driver, block, WorldOf(area) + glm::vec2(0, -0.3f)); };
+    // Dropped a little under its outline: the block is held above the finger. Whoever was left
+    // standing on the outline is carried off it first, or the block would stick to them.
+    auto drop = [&](Node& block, Node& area) {
+        glm::vec2 to = WorldOf(area) + glm::vec2(0, -0.3f);
+        Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
+        ShopFingers::CarryAsideFrom(driver, area, Camera::Main()->WorldToScreenPoint(to));
+        Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
+        Carry(driver, block, to);
+    };
     std::size_t mark = driver.SoundsHeard().size();
     drop(*arch, *roundArea);
     driver.Wait(0.3);
