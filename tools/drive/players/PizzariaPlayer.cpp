@@ -284,6 +284,12 @@ bool Play(Driver& driver) {
     }
     Camera::Main()->GetNode().SetWorldPosition({At(*sign) + glm::vec2(1, -1), -10});
     driver.Wait(0.2);
+    // Whatever was left lying over the sign is carried off it first.
+    if (auto point = driver.WindowPointOf("PizzaSign")) {
+        ShopFingers::CarryAsideFrom(driver, *sign, Renderer::Get()->WindowToScreen(*point));
+        Camera::Main()->GetNode().SetWorldPosition({At(*sign) + glm::vec2(1, -1), -10});
+        driver.Wait(0.2);
+    }
     driver.Tap("PizzaSign");
     driver.Wait(0.3);
     if (!ShopFingers::HeardStartingWith(driver, beforeSign, "TownNumberShake")) {

@@ -363,7 +363,11 @@ bool Deliver(Driver& driver, int box) {
     // On along the road to the one that runs up beside the post office: the
     // car shows its front, and the parcels ride on its roof.
     if (!DriveCar(driver, *car, roadUp) || car->IsHorizontalOrientation()) {
-        return Fail("the post car did not turn onto the road up");
+        glm::vec3 at = car->GetNode().WorldPosition();
+        LookAt(driver, glm::vec2(at));
+        driver.Stage("19-car-not-on-the-road-up");
+        return Fail(fmt::format("the post car did not turn onto the road up (it stands at {:.2f}, {:.2f}{})",
+                                at.x, at.y, car->IsHorizontalOrientation() ? ", side on" : ""));
     }
     if (!driver.Find("Draggables/PostCar/Front/Roof")->IsAncestorOf(&parcel->GetNode())) {
         return Fail("the parcels did not move to the roof of the car's front view");

@@ -38,6 +38,9 @@ constexpr glm::vec2 doorParts[] = {{0, 0.7f}, {0, 0.3f}, {0, 1.1f}, {-0.3f, 0.5f
 constexpr float coinRide = 70;
 /// How long a picture book may take to close, or a flick of the town to come to rest.
 constexpr double settleSeconds = 3;
+/// Taps on a door before it opens, and how long each may take to start the change of scene.
+constexpr int mostDoorTaps = 4;
+constexpr double doorAnswerSeconds = 0.4;
 /// Things a child may have to carry off a door before it can be tapped.
 constexpr int mostThingsInTheWay = 6;
 /// A thing in the way is carried this far aside, in world units.
@@ -63,8 +66,8 @@ bool IsPartOf(const Node* node, const Node& thing) {
     return IsWithin(node, thing);
 }
 
-/// The thing of the town that a press at a point of the canvas reaches: the lowest movable thing
-/// there, as the town hands a press on, else the topmost thing.
+}  // namespace
+
 Node* ReachedAt(glm::vec2 screen) {
     PointerEventData probe;
     probe.position = screen;
@@ -91,7 +94,6 @@ Node* ReachedAt(glm::vec2 screen) {
     }
     return lowest ? lowest : results.empty() ? nullptr : results.front().node.Get();
 }
-}  // namespace
 
 bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
     for (int moved = 0;; ++moved) {
@@ -195,7 +197,12 @@ bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& 
     Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
     driver.Wait(0.3);
     driver.Stage(stage);
-    driver.TapAt(WindowOf(tapAt));
+    // The door takes no tap while another finger touches the screen: a child taps again.
+    SessionManager* session = SessionManager::Instance();
+    for (int tap = 0; tap < mostDoorTaps && !(session && session->IsLoadingScene()); ++tap) {
+        driver.TapAt(WindowOf(tapAt));
+        driver.WaitForScene(shop, doorAnswerSeconds);
+    }
     if (!driver.WaitForScene(shop, openingSeconds)) {
         std::cerr << driver.TakeLog().dump(1) << "\n";
         return Failed(shop, "the " + what + " did not open from its door");

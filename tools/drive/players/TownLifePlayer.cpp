@@ -5,6 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
 #include "town/CameraMove.h"
@@ -402,12 +403,22 @@ bool PlayWheel(Driver& driver) {
     // Whoever was left riding the wheel is helped out first, and a spin left running runs down.
     constexpr float wheelReach = 2.4f;  // world units from the hub
     int helpedOut = 0;
-    for (Map::MovableObject* rider : SceneManager::Get().Active()->FindObjectsOfType<Map::MovableObject>()) {
-        if (glm::length(WorldOf(rider->GetNode()) - hub) < wheelReach) {
-            Carry(driver, rider->GetNode(),
-                  hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++), -3));
+    auto helpOut = [&] {
+        std::vector<Ref<Map::MovableObject>> riders;
+        for (Map::MovableObject* thing :
+             SceneManager::Get().Active()->FindObjectsOfType<Map::MovableObject>()) {
+            if (glm::length(WorldOf(thing->GetNode()) - hub) < wheelReach) {
+                riders.emplace_back(*thing);
+            }
         }
-    }
+        for (const Ref<Map::MovableObject>& rider : riders) {
+            if (rider && glm::length(WorldOf(rider->GetNode()) - hub) < wheelReach) {
+                Carry(driver, rider->GetNode(),
+                      hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++ % 4), -3));
+            }
+        }
+    };
+    helpOut();
     if (!driver.WaitUntil([&] { return wheel->TouchingObjects() == 0 && wheel->MotorSpeed() == 0; }, 8)) {
         return Fail("the big wheel could not be emptied and still");
     }
@@ -442,13 +453,18 @@ bool PlayWheel(Driver& driver) {
     }
     driver.Stage("12-redorad-rides-the-wheel");
     Carry(driver, *redorad, hub + glm::vec2(3.8f, -3));
+    // Whatever was carried off ReDorad on his way in and fell into the wheel is helped out too.
+    helpOut();
+    Look(driver, hub + glm::vec2(2.5f, -1));
     before = wheel->GetNode().WorldAngle();
     RoundTheRim(driver, hub, 30, 38, 0.9f, false);
     if (wheel->TouchingObjects() != 0 || std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
-        return Fail(
-            fmt::format("the big wheel did not turn again once ReDorad got out ({} touching it, {} "
-                        "degrees turned)",
-                        wheel->TouchingObjects(), wheel->GetNode().WorldAngle() - before));
+        driver.Stage("12b-wheel-still-stopped");
+        return Fail(fmt::format(
+            "the big wheel did not turn again once ReDorad got out ({} touching it, {} "
+            "degrees turned; ReDorad at {:.2f}, {:.2f} under {}, the hub at {:.2f}, {:.2f})",
+            wheel->TouchingObjects(), wheel->GetNode().WorldAngle() - before, WorldOf(*redorad).x,
+            WorldOf(*redorad).y, redorad->Parent() ? redorad->Parent()->Path() : "", hub.x, hub.y));
     }
     return true;
 }
@@ -514,7 +530,16 @@ bool PlayBricks(Driver& driver) {
     drop(*arch, *roundArea);
     driver.Wait(0.3);
     if (!Heard(driver, mark, "TownBlockRight")) {
-        return Fail("the arch on the round outline was not praised");
+        driver.Stage("14-arch-not-praised");
+        Node* reached =
+            ShopFingers::ReachedAt(Camera::Main()->WorldToScreenPoint(WorldOf(*arch) + glm::vec2(0, 0.5f)));
+        std::cerr << "TownLife: a press on the arch reaches " << (reached ? reached->Path() : "nothing")
+                  << " with " << EventSystem::Get().TouchCount() << " fingers down\n";
+        return Fail(
+            fmt::format("the arch on the round outline was not praised (it lies at {:.2f}, {:.2f} under {}; "
+                        "the outline is at {:.2f}, {:.2f})",
+                        WorldOf(*arch).x, WorldOf(*arch).y, arch->Parent() ? arch->Parent()->Path() : "",
+                        WorldOf(*roundArea).x, WorldOf(*roundArea).y));
     }
     driver.Stage("14-arch-on-its-outline");
     mark = driver.SoundsHeard().size();
