@@ -1,6 +1,7 @@
 #include "tools/drive/players/TownLifePlayer.h"
 
 #include "engine/motion/StateMachine.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -71,9 +72,20 @@ void Carry(Driver& driver, Node& thing, glm::vec2 to) {
     glm::vec2 from = WorldOf(thing) + glm::vec2(0, 0.5f);
     // Whatever was left over the thing is carried aside first.
     ShopFingers::CarryAsideFrom(driver, thing, Camera::Main()->WorldToScreenPoint(from));
-    from = WorldOf(thing) + glm::vec2(0, 0.5f);
-    driver.DragAt(Pixel(from), Pixel(to), 0.8f);
-    driver.Wait(0.6);
+    // A thing held near the screen's edge scrolls the town under the finger, and so is let go off the
+    // mark: a child carries it on from where it lies, with both in view.
+    constexpr int mostCarries = 3;
+    constexpr float stillCamera = 0.05f;  // world units
+    for (int carry = 0; carry < mostCarries; ++carry) {
+        from = WorldOf(thing) + glm::vec2(0, 0.5f);
+        glm::vec3 cameraBefore = Camera::Main()->GetNode().WorldPosition();
+        driver.DragAt(Pixel(from), Pixel(to), 0.8f);
+        driver.Wait(0.6);
+        if (glm::length(Camera::Main()->GetNode().WorldPosition() - cameraBefore) < stillCamera) {
+            return;
+        }
+        Look(driver, (WorldOf(thing) + to) * 0.5f);
+    }
 }
 
 /// A character of the town by name, wherever the monkey or an earlier visit left it (on a car or a
@@ -403,16 +415,28 @@ bool PlayWheel(Driver& driver) {
     // Whoever was left riding the wheel is helped out first, and a spin left running runs down.
     constexpr float wheelReach = 2.4f;  // world units from the hub
     int helpedOut = 0;
-    auto helpOut = [&] {
-        std::vector<Ref<Map::MovableObject>> riders;
+    // Whatever stands within its reach or reaches into it: a tall thing standing below it does.
+    auto riders = [&] {
+        std::vector<Ref<Map::MovableObject>> found;
         for (Map::MovableObject* thing :
              SceneManager::Get().Active()->FindObjectsOfType<Map::MovableObject>()) {
             if (glm::length(WorldOf(thing->GetNode()) - hub) < wheelReach) {
-                riders.emplace_back(*thing);
+                found.emplace_back(*thing);
             }
         }
-        for (const Ref<Map::MovableObject>& rider : riders) {
-            if (rider && glm::length(WorldOf(rider->GetNode()) - hub) < wheelReach) {
+        Collider* ring = wheel->GetNode().GetComponent<Collider>();
+        for (Collider* touching :
+             ring ? Physics2D::OverlapCollider(*ring, Layers::All, false) : std::vector<Collider*>{}) {
+            auto* thing = touching->GetNode().GetComponentInParent<Map::MovableObject>();
+            if (thing && std::find(found.begin(), found.end(), thing) == found.end()) {
+                found.emplace_back(*thing);
+            }
+        }
+        return found;
+    };
+    auto helpOut = [&] {
+        for (const Ref<Map::MovableObject>& rider : riders()) {
+            if (rider) {
                 Carry(driver, rider->GetNode(),
                       hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++ % 4), -3));
             }
@@ -460,6 +484,9 @@ bool PlayWheel(Driver& driver) {
     RoundTheRim(driver, hub, 30, 38, 0.9f, false);
     if (wheel->TouchingObjects() != 0 || std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
         driver.Stage("12b-wheel-still-stopped");
+        for (const Ref<Map::MovableObject>& rider : riders()) {
+            std::cerr << "TownLife: " << rider->GetNode().Path() << " is in the big wheel\n";
+        }
         return Fail(fmt::format(
             "the big wheel did not turn again once ReDorad got out ({} touching it, {} "
             "degrees turned; ReDorad at {:.2f}, {:.2f} under {}, the hub at {:.2f}, {:.2f})",
@@ -584,6 +611,11 @@ bool PlayStory(Driver& driver, const std::string& story, const std::string& shot
     if (!pin || !book) {
         return Fail("no story pin or book for " + story);
     }
+    Look(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 0.5f));
+    // Whatever was left over the pin is carried off it first.
+    ShopFingers::CarryAsideFrom(
+        driver, pin->GetNode(),
+        Camera::Main()->WorldToScreenPoint(WorldOf(pin->GetNode()) + glm::vec2(0, 1)));
     Look(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 0.5f));
     std::size_t mark = driver.SoundsHeard().size();
     TapWorld(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 1));
