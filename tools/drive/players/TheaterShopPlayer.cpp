@@ -412,9 +412,11 @@ bool PlayTheSquare(Driver& driver) {
     if (!host) {
         return Fail("ReDorad is not in the town");
     }
-    // Left far off, he is brought back a stretch at a time first.
+    // Left far off, he is brought back to his star a stretch at a time first (a stretch towards the
+    // office could end on the theater's door, which would open the theater).
     const glm::vec2 officeAt = glm::vec2(office->GetNode().WorldPosition()) + glm::vec2(0, 1.0f);
-    BringNear(driver, *host, officeAt, 0.5f, characterProbeRise);
+    BringNear(driver, *host, glm::vec2(driver.Find("TheaterSquare/Star1")->WorldPosition()), 0.5f,
+              characterProbeRise);
     LookAt(driver, {-9, 8.5f});
     CarryTo(driver, *host, officeAt, 0.5f, characterProbeRise);
     auto* group = host->GetComponent<SortingGroup>();
