@@ -4,6 +4,7 @@
 
 #include "app/AppServices.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/motion/StateMachine.h"
 #include "engine/motion/Tween.h"
 #include "engine/physics/Physics2D.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,9 @@ protected:
         Run(frame);
     }
     void TearDown() override {
+        if (loggedListener) {
+            Log::RemoveListener(*loggedListener);
+        }
         EventSystem::Get().ReleaseAll();
         Run(frame);
         SceneManager::Get().Reset();
@@ -86,9 +91,28 @@ protected:
             Run(frame);
         }
     }
+    /// A finger that is down, moved from one world point to another in ten steps, one a frame.
+    void MoveFinger(int finger, glm::vec2 from, glm::vec2 to) {
+        constexpr int steps = 10;
+        for (int i = 1; i <= steps; ++i) {
+            EventSystem::Get().FingerMove(finger,
+                                          ScreenOf(from + (to - from) * (static_cast<float>(i) / steps)));
+            Run(frame);
+        }
+    }
+    /// From now on, every warning and error logged goes into `logged`.
+    void KeepLogged() {
+        loggedListener = Log::AddListener([this](LogLevel level, std::string_view text) {
+            if (level != LogLevel::Info) {
+                logged.emplace_back(text);
+            }
+        });
+    }
 
     std::filesystem::path saves;
     std::vector<std::string> messages;
+    std::vector<std::string> logged;
+    std::optional<int> loggedListener;
 };
 
 /// The bench with the animators running, for props whose states are seen.

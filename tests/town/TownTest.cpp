@@ -95,38 +95,50 @@ TEST_F(Town, APressGoesToTheLowestMovableThingUnderTheFingerWhichThenFollowsIt) 
 }
 
 TEST_F(Town, ASecondFingerOnAThingTheFirstHoldsGetsNothingOfIt) {
-    std::vector<std::string> warnings;
-    int listener = Log::AddListener([&](LogLevel level, std::string_view text) {
-        if (level != LogLevel::Info) {
-            warnings.emplace_back(text);
-        }
-    });
+    KeepLogged();
     // The first finger reaches the high sticker through the sign over it and carries it off the sign;
     // there a second finger presses the sticker itself, drags and lifts while the first still holds it.
-    auto carry = [&](int finger, glm::vec2 from, glm::vec2 to) {
-        for (int i = 1; i <= 10; ++i) {
-            EventSystem::Get().FingerMove(finger,
-                                          ScreenOf(from + (to - from) * (static_cast<float>(i) / 10)));
-            Run(frame);
-        }
-    };
     EventSystem::Get().FingerDown(1, ScreenOf({3, 0.6f}));
     Run(frame);
-    carry(1, {3, 0.6f}, {0, 1});
+    MoveFinger(1, {3, 0.6f}, {0, 1});
     glm::vec2 held = glm::vec2(At("Things/High").WorldPosition());
     ASSERT_NEAR(held.x, 0, 0.2f);
     Slide(2, ScreenOf(held), ScreenOf({-2, -2}), 10);
-    carry(1, {0, 1}, {-1, -1});
+    MoveFinger(1, {0, 1}, {-1, -1});
     EventSystem::Get().FingerUp(1, ScreenOf({-1, -1}));
     Run(1);
-    Log::RemoveListener(listener);
     EXPECT_NEAR(At("Things/High").WorldPosition().x, -1, 0.2f);
     EXPECT_NEAR(At("Things/High").WorldPosition().y, -1 + 0.2f, 0.05f);
-    EXPECT_EQ(warnings, std::vector<std::string>{});
+    EXPECT_EQ(logged, std::vector<std::string>{});
     EXPECT_NEAR(MainCamera().GetNode().WorldPosition().x, 0, 1e-4);
     // Let go, the sticker takes the next finger.
     Slide(3, ScreenOf({-1, -0.8f}), ScreenOf({1, -1}), 10);
     EXPECT_NEAR(At("Things/High").WorldPosition().x, 1, 0.2f);
+}
+
+class Stack : public Town {
+protected:
+    void SetUp() override { Open("Stack"); }
+};
+
+TEST_F(Stack, ASecondFingerReachingAThingThroughAnotherLeavesTheFirstFingersPressWhereItWent) {
+    KeepLogged();
+    // The first finger presses the middle sticker and so reaches the bottom one, and carries it off.
+    EventSystem::Get().FingerDown(1, ScreenOf({3, 0.1f}));
+    Run(frame);
+    MoveFinger(1, {3, 0.1f}, {0, -1});
+    // Meanwhile a second presses the top sticker over the middle one, and so reaches the middle one,
+    // carries it aside and lets go.
+    Slide(2, ScreenOf({3, 0.6f}), ScreenOf({5, -1}), 10);
+    glm::vec2 middleAt = glm::vec2(At("Things/Middle").WorldPosition());
+    MoveFinger(1, {0, -1}, {-1, -1});
+    EventSystem::Get().FingerUp(1, ScreenOf({-1, -1}));
+    Run(1);
+    EXPECT_GT(middleAt.x, 4.5f);  // carried off by the second finger
+    EXPECT_EQ(glm::vec2(At("Things/Middle").WorldPosition()), middleAt);
+    EXPECT_NEAR(At("Things/Bottom").WorldPosition().x, -1, 0.2f);
+    EXPECT_NEAR(At("Things/Bottom").WorldPosition().y, -1 + 0.2f, 0.05f);
+    EXPECT_EQ(logged, std::vector<std::string>{});
 }
 
 class Cars : public Town {

@@ -11,7 +11,7 @@
 //       picture, memory over a hundred scene changes, the installed game's size, and
 //       the first picture against an empty window's, and prints the figures as one
 //       JSON object (a benchmark, not a test)
-//   tolvo-drive monkey --scene NAME --events N
+//   tolvo-drive monkey --scene NAME --events N [--shots DIR]
 //       plays the scene as a small child would, with the scene's player about,
 //       then lets the player finish; non-zero when something threw, the scene
 //       cannot be finished or a save does not read
@@ -144,6 +144,7 @@ int main(int argc, char** argv) {
     auto* monkey =
         cli.add_subcommand("monkey", "Play a scene as a small child would, then let its player finish");
     monkey->add_option("--events", monkeyEvents, "How many touches, drags, holds and releases");
+    monkey->add_option("--shots", options.shots, "Where the pictures of the player's stages go");
     monkey->fallthrough();
     auto* bench = cli.add_subcommand("bench", "Measure every scene and print the figures as JSON");
     bench->fallthrough();

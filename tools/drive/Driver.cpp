@@ -248,6 +248,17 @@ bool Driver::WaitUntil(const std::function<bool()>& condition, double timeoutSec
     return true;
 }
 
+bool Driver::WaitForScene(const std::string& scene, double timeoutSeconds) {
+    bool wasExpecting = expectsScene;
+    expectsScene = true;
+    struct Restore {
+        bool& flag;
+        bool value;
+        ~Restore() { flag = value; }
+    } restore{expectsScene, wasExpecting};
+    return WaitUntil([&] { return SceneName() == scene; }, timeoutSeconds);
+}
+
 bool Driver::Shot(const std::string& file) {
     Renderer* renderer = Renderer::Get();
     if (!renderer) {

@@ -55,6 +55,10 @@ public:
     void Wait(double seconds);
     /// Runs frames until the condition holds or the time is up; true when it held.
     bool WaitUntil(const std::function<bool()>& condition, double timeoutSeconds);
+    /// Runs frames until the scene named so is the active one, or the time is up; true when it is.
+    bool WaitForScene(const std::string& scene, double timeoutSeconds);
+    /// Whether a player waits for a change of scene now (a change that begins then is its own).
+    bool ExpectsScene() const { return expectsScene; }
 
     // --- Looking ----------------------------------------------------------
     bool Shot(const std::string& file);
@@ -102,6 +106,7 @@ private:
     std::vector<nlohmann::json> pendingLog;
     std::vector<std::string> soundsHeard;
     std::map<int, glm::vec2> fingers;
+    bool expectsScene = false;
     std::string stagePrefix;
     std::function<void()> beforeFrame;
 };

@@ -191,14 +191,12 @@ void Monkey::Step() {
         return;
     }
     ++frame;
-    if (SceneChanged() && playerPlays && touchedLastStep) {
-        // The monkey's finger took the game elsewhere: the player's run ends here, before it acts on
-        // a scene that is no longer there.
-        touchedLastStep = false;
+    if (SceneChanged() && playerPlays && !driver.ExpectsScene()) {
+        // A change the player does not wait for (the monkey's doing, or the game's after something
+        // the monkey did): the player's run ends here, before it acts on a scene that goes.
         throw Interrupted{};
     }
     inStep = true;
-    touchedLastStep = false;
     Renderer* renderer = Renderer::Get();
     auto toScreen = [&](glm::vec2 pixel) { return renderer ? renderer->WindowToScreen(pixel) : pixel; };
     for (auto it = fingers.begin(); it != fingers.end();) {
@@ -209,7 +207,6 @@ void Monkey::Step() {
         if (g.frame >= g.frames) {
             EventSystem::Get().FingerUp(it->first, toScreen(at));
             it = fingers.erase(it);
-            touchedLastStep = true;
         } else {
             EventSystem::Get().FingerMove(it->first, toScreen(at));
             ++it;
@@ -218,12 +215,10 @@ void Monkey::Step() {
     bool quiet = playerPlays && (frame / burstFrames) % 2 == 1;
     std::uniform_real_distribution<double> unit(0, 1);
     if (quiet) {
-        touchedLastStep = touchedLastStep || !fingers.empty();
         LiftAll();
     } else if (sent < events && static_cast<int>(fingers.size()) < mostFingers &&
                unit(random) < gestureChance) {
         StartGesture();
-        touchedLastStep = true;
     }
     inStep = false;
 }
@@ -316,8 +311,7 @@ bool Monkey::Run(std::string& problem) {
         bool reached = false;
         if (isMenu) {
             ReadyTheMenu(driver);
-            reached = driver.Tap("MenuCanvas/Play") &&
-                      driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, sceneChangeSeconds);
+            reached = driver.Tap("MenuCanvas/Play") && driver.WaitForScene("Map", sceneChangeSeconds);
         } else {
             reached = (*player)(driver);
         }

@@ -41,8 +41,9 @@ private:
 
     /// Called before every frame the game runs: moves the fingers on, lifts the finished ones, and now
     /// and then starts a new gesture. While the player plays, the monkey plays in bursts, so that the
-    /// player's own moves also get through; and when the monkey's press or release started a change
-    /// of scene, the player's run is interrupted.
+    /// player's own moves also get through. When a change of scene begins that the player does not
+    /// wait for (the monkey's doing, or the game's after a payment the monkey made), the player's run
+    /// is interrupted while the scene it plays still stands.
     void Step();
     /// Whether a change of scene began since the last step.
     bool SceneChanged();
@@ -61,8 +62,6 @@ private:
     /// Whether the player is playing now (the monkey then plays in bursts).
     bool playerPlays = false;
     long frame = 0;
-    /// Whether the monkey's last step pressed or lifted a finger.
-    bool touchedLastStep = false;
     bool wasChanging = false;
 };
 

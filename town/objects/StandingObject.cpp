@@ -22,9 +22,9 @@ void StandingObject::OnPointerDown(PointerEventData& eventData) {
         // A routed press: handled here, and the rest of it no longer goes
         // to an old target of an earlier press.
         isRayCasting = false;
-        raycastTarget.Reset();
+        raycastTargets.erase(eventData.pointerId);
         heldBy = eventData.pointerId;
-        refusedFinger.reset();
+        refusedFingers.erase(eventData.pointerId);
         EventManager::SetObjectBeingDragged(true);
         if (CameraMove* camera = CameraMove::Instance()) {
             camera->AddTouchedObject(*this);
@@ -84,17 +84,17 @@ void StandingObject::RethrowRaycast(PointerEventData& eventData) {
     }
     if (candidate->HeldByAnotherFinger(eventData.pointerId)) {
         // A second finger on a thing the first already holds (perhaps through another thing): the
-        // first keeps it.
-        raycastTarget.Reset();
-        refusedFinger = eventData.pointerId;
+        // first keeps it. Whatever another finger's press here goes on to is left to that finger.
+        raycastTargets.erase(eventData.pointerId);
+        refusedFingers.insert(eventData.pointerId);
         return;
     }
-    refusedFinger.reset();
+    refusedFingers.erase(eventData.pointerId);
     if (candidate != this) {
         candidate->isRayCasting = true;
-        raycastTarget = Ref<StandingObject>(*candidate);
+        raycastTargets[eventData.pointerId] = Ref<StandingObject>(*candidate);
     } else {
-        raycastTarget.Reset();
+        raycastTargets.erase(eventData.pointerId);
         isRayCasting = true;
     }
     SimulateCallbackFunction(*candidate, eventData.pressPosition, eventData.pointerId);
@@ -111,16 +111,21 @@ void StandingObject::SimulateCallbackFunction(StandingObject& target, glm::vec2 
     EventSystem::Execute<PointerDownHandler>(&target.GetNode(), routed, &PointerDownHandler::OnPointerDown);
 }
 
+StandingObject* StandingObject::RaycastTarget(int pointerId) const {
+    auto it = raycastTargets.find(pointerId);
+    return it == raycastTargets.end() ? nullptr : it->second.Get();
+}
+
 bool StandingObject::HeldByAnotherFinger(int pointerId) const {
     glm::vec2 at;
     return heldBy && *heldBy != pointerId && EventSystem::Get().FingerPosition(*heldBy, at);
 }
 
 void StandingObject::OnPointerUp(PointerEventData& eventData) {
-    if (refusedFinger == eventData.pointerId) {
+    if (refusedFingers.count(eventData.pointerId)) {
         return;
     }
-    if (StandingObject* target = raycastTarget.Get()) {
+    if (StandingObject* target = RaycastTarget(eventData.pointerId)) {
         EventSystem::Execute<PointerUpHandler>(&target->GetNode(), eventData, &PointerUpHandler::OnPointerUp);
         return;
     }
@@ -133,10 +138,10 @@ void StandingObject::OnPointerUp(PointerEventData& eventData) {
 }
 
 void StandingObject::OnBeginDrag(PointerEventData& eventData) {
-    if (refusedFinger == eventData.pointerId) {
+    if (refusedFingers.count(eventData.pointerId)) {
         return;
     }
-    if (StandingObject* target = raycastTarget.Get()) {
+    if (StandingObject* target = RaycastTarget(eventData.pointerId)) {
         if (dynamic_cast<MovableObject*>(this)) {
             Log::Info("Throwing raycast " + target->GetNode().Name());
         }
@@ -147,10 +152,10 @@ void StandingObject::OnBeginDrag(PointerEventData& eventData) {
 }
 
 void StandingObject::OnDrag(PointerEventData& eventData) {
-    if (refusedFinger == eventData.pointerId) {
+    if (refusedFingers.count(eventData.pointerId)) {
         return;
     }
-    if (StandingObject* target = raycastTarget.Get()) {
+    if (StandingObject* target = RaycastTarget(eventData.pointerId)) {
         EventSystem::Execute<DragHandler>(&target->GetNode(), eventData, &DragHandler::OnDrag);
         return;
     }
@@ -158,12 +163,12 @@ void StandingObject::OnDrag(PointerEventData& eventData) {
 }
 
 void StandingObject::OnEndDrag(PointerEventData& eventData) {
-    if (refusedFinger == eventData.pointerId) {
+    if (refusedFingers.count(eventData.pointerId)) {
         return;
     }
-    if (StandingObject* target = raycastTarget.Get()) {
+    if (StandingObject* target = RaycastTarget(eventData.pointerId)) {
         EventSystem::Execute<EndDragHandler>(&target->GetNode(), eventData, &EndDragHandler::OnEndDrag);
-        raycastTarget.Reset();
+        raycastTargets.erase(eventData.pointerId);
         return;
     }
     HandleEndDrag(eventData);

@@ -11,7 +11,9 @@
 #include "engine/scene/Types.h"
 #include "engine/ui/EventSystem.h"
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,6 @@ public:
     virtual void EnableCollider(bool enable);
 
     bool IsRayCasting() const { return isRayCasting; }
-    StandingObject* RaycastTarget() const { return raycastTarget.Get(); }
     const std::string& SortingLayerName() const { return sortingLayerName; }
     int SortingOrderValue() const { return sortingOrderValue; }
 
@@ -81,18 +82,22 @@ protected:
     std::string foregroundSortingLayer = "Foreground";
     bool isRayCasting = false;
     bool isChildObjectSet = false;
-    Engine::Ref<StandingObject> raycastTarget;
+    /// Where each finger's press here went on to (a lower movable thing under it); the rest of that
+    /// finger's press follows it there. Two fingers' presses here may go on to two things.
+    std::map<int, Engine::Ref<StandingObject>> raycastTargets;
 
 private:
     /// Whether another finger than this one, still on the screen, holds the thing.
     bool HeldByAnotherFinger(int pointerId) const;
+    /// The thing that this finger's press here went on to, if it went on.
+    StandingObject* RaycastTarget(int pointerId) const;
 
     /// The finger that holds the thing, if one does: a thing is held by one finger at a time.
     std::optional<int> heldBy;
-    /// The finger whose press here was refused because the thing it would reach is held by another:
-    /// the rest of that press (its release and drag, in whichever order they come) does nothing, until
-    /// the thing takes a press again.
-    std::optional<int> refusedFinger;
+    /// The fingers whose press here was refused because the thing it would reach is held by another:
+    /// the rest of such a press (its release and drag, in whichever order they come) does nothing,
+    /// and the press of another finger here leaves it so; a finger's next press here starts afresh.
+    std::set<int> refusedFingers;
 };
 
 }  // namespace Tolvo::Map

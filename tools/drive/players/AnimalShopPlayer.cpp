@@ -293,8 +293,7 @@ bool PayForThePet(Driver& driver) {
             ++place;
         }
     }
-    return driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15) ||
-           Fail("the town did not open after the payment");
+    return driver.WaitForScene("Map", 15) || Fail("the town did not open after the payment");
 }
 
 Map::Animal* NewestPet() {

@@ -478,7 +478,7 @@ bool Play(Driver& driver) {
     if (static_cast<int>(type) != model) {
         return Fail("the plan is not the model of the chosen card");
     }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15)) {
+    if (!driver.WaitForScene("Map", 15)) {
         return Fail("the town did not open after the boat was paid for");
     }
     driver.Wait(1.5);

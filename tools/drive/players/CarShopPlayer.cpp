@@ -361,7 +361,7 @@ bool Play(Driver& driver) {
             return Fail(std::string("the sound ") + sound + " was never heard");
         }
     }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15)) {
+    if (!driver.WaitForScene("Map", 15)) {
         return Fail("the town did not open after the car was built");
     }
     driver.Wait(1.5);

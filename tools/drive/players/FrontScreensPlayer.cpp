@@ -211,7 +211,7 @@ bool Reset(Driver& driver) {
     }
     driver.Wait(0.5);
     driver.Stage("09-reset-to-town");
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 4)) {
+    if (!driver.WaitForScene("Map", 4)) {
         return Fail("the reset did not open the town");
     }
     if (!driver.WaitUntil([&] { return !driver.IsShown("LoadingCanvas"); }, 4)) {
@@ -227,12 +227,12 @@ bool Play(Driver& driver) {
         opened.push_back(url);
         return true;
     };
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Logo"; }, 1)) {
+    if (!driver.WaitForScene("Logo", 1)) {
         return Fail("the game did not open on the logo");
     }
     driver.Wait(1.6);
     driver.Stage("01-logo");
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "MainMenu"; }, 10)) {
+    if (!driver.WaitForScene("MainMenu", 10)) {
         return Fail("the main menu did not open");
     }
     if (!driver.WaitUntil([&] { return !driver.IsShown("LoadingCanvas"); }, 3)) {

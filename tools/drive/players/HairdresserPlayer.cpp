@@ -298,7 +298,7 @@ bool Play(Driver& driver) {
     if (!ShopFingers::PayAtTheTill(driver, "Hairdresser", shop, "10-till", "11-paid", coinRide)) {
         return false;
     }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {
+    if (!driver.WaitForScene("Map", 8)) {
         return Fail("the payment did not open the town");
     }
     driver.Wait(2.5);

@@ -418,7 +418,7 @@ bool Play(Driver& driver) {
     if (auto unheard = ShopFingers::UnheardSound(driver, sounds)) {
         return Fail("the sound " + *unheard + " was never heard");
     }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 15)) {
+    if (!driver.WaitForScene("Map", 15)) {
         return Fail("the town did not open after the house was paid for");
     }
     driver.Wait(1.5);

@@ -261,7 +261,7 @@ bool Play(Driver& driver) {
     if (!ShopFingers::PayAtTheTill(driver, "Pizzaria", shop, "09-till", "10-paid", coinRide)) {
         return false;
     }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {
+    if (!driver.WaitForScene("Map", 8)) {
         return Fail("the payment did not open the town");
     }
     driver.Wait(2.5);
@@ -284,6 +284,12 @@ bool Play(Driver& driver) {
     }
     Camera::Main()->GetNode().SetWorldPosition({At(*sign) + glm::vec2(1, -1), -10});
     driver.Wait(0.2);
+    // Whatever was left lying over the sign is carried off it first.
+    if (auto point = driver.WindowPointOf("PizzaSign")) {
+        ShopFingers::CarryAsideFrom(driver, *sign, Renderer::Get()->WindowToScreen(*point));
+        Camera::Main()->GetNode().SetWorldPosition({At(*sign) + glm::vec2(1, -1), -10});
+        driver.Wait(0.2);
+    }
     driver.Tap("PizzaSign");
     driver.Wait(0.3);
     if (!ShopFingers::HeardStartingWith(driver, beforeSign, "TownNumberShake")) {

@@ -122,7 +122,7 @@ bool ShortVisit(Driver& driver, int visit) {
     driver.Tap(Path("Exit"));
     driver.Wait(1);
     driver.Tap(Path("Exit"));
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {
+    if (!driver.WaitForScene("Map", 8)) {
         return Fail("the exit door did not lead back to the town");
     }
     driver.Wait(1.5);
@@ -371,7 +371,7 @@ bool Play(Driver& driver) {
     if (!Pay(driver)) {
         return false;
     }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {
+    if (!driver.WaitForScene("Map", 8)) {
         return Fail("the payment did not open the town");
     }
     driver.Wait(2.5);

@@ -285,6 +285,10 @@ bool DriveCar(Driver& driver, Map::PostCar& car, glm::vec2 target) {
         const glm::vec2 next =
             glm::length(way) > driveStretch ? at + way / glm::length(way) * driveStretch : target;
         LookAt(driver, at);
+        // Whatever was left lying on the car is taken off first.
+        ShopFingers::CarryAsideFrom(driver, car.GetNode(),
+                                    Camera::Main()->WorldToScreenPoint(at + glm::vec2(0, 0.4f)));
+        LookAt(driver, at);
         driver.DragAt(Pixel(at + glm::vec2(0, 0.4f)), Pixel(next - glm::vec2(0, 0.2f)), 1);
         driver.Wait(0.8);
     }
@@ -347,6 +351,9 @@ bool Deliver(Driver& driver, int box) {
     // The child drives the car a little way along the road; the bubble goes.
     const glm::vec2 carAt = glm::vec2(car->GetNode().WorldPosition());
     LookAt(driver, carAt);
+    ShopFingers::CarryAsideFrom(driver, car->GetNode(),
+                                Camera::Main()->WorldToScreenPoint(carAt + glm::vec2(0, 0.4f)));
+    LookAt(driver, carAt);
     driver.DragAt(Pixel(carAt + glm::vec2(0, 0.4f)), Pixel(carAt + glm::vec2(-driveDistance, 0.2f)), 1.2f);
     driver.Wait(1.5);
     if (car->IsBubbleVisible() || glm::distance(glm::vec2(car->GetNode().WorldPosition()), carAt) < 0.5f) {
@@ -356,7 +363,11 @@ bool Deliver(Driver& driver, int box) {
     // On along the road to the one that runs up beside the post office: the
     // car shows its front, and the parcels ride on its roof.
     if (!DriveCar(driver, *car, roadUp) || car->IsHorizontalOrientation()) {
-        return Fail("the post car did not turn onto the road up");
+        glm::vec3 at = car->GetNode().WorldPosition();
+        LookAt(driver, glm::vec2(at));
+        driver.Stage("19-car-not-on-the-road-up");
+        return Fail(fmt::format("the post car did not turn onto the road up (it stands at {:.2f}, {:.2f}{})",
+                                at.x, at.y, car->IsHorizontalOrientation() ? ", side on" : ""));
     }
     if (!driver.Find("Draggables/PostCar/Front/Roof")->IsAncestorOf(&parcel->GetNode())) {
         return Fail("the parcels did not move to the roof of the car's front view");
@@ -406,7 +417,7 @@ bool Play(Driver& driver) {
         return false;
     }
     const int box = Manager().PostBoxNumber();
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 10)) {
+    if (!driver.WaitForScene("Map", 10)) {
         return Fail("the car's drive did not open the town");
     }
     driver.Wait(0.6);

@@ -6,7 +6,9 @@
 #include "engine/ui/EventSystem.h"
 #include "minigames/kit/CashMachine.h"
 #include "town/CameraMove.h"
+#include "town/characters/CharacterBase.h"
 #include "town/objects/MovableObject.h"
+#include "town/stickers/StickerObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,9 @@ constexpr glm::vec2 doorParts[] = {{0, 0.7f}, {0, 0.3f}, {0, 1.1f}, {-0.3f, 0.5f
 constexpr float coinRide = 70;
 /// How long a picture book may take to close, or a flick of the town to come to rest.
 constexpr double settleSeconds = 3;
+/// Taps on a door before it opens, and how long each may take to start the change of scene.
+constexpr int mostDoorTaps = 4;
+constexpr double doorAnswerSeconds = 0.4;
 /// Things a child may have to carry off a door before it can be tapped.
 constexpr int mostThingsInTheWay = 6;
 /// A thing in the way is carried this far aside, in world units.
@@ -51,8 +56,18 @@ bool IsWithin(const Node* node, const Node& door) {
     return false;
 }
 
-/// The thing of the town that a press at a point of the canvas reaches: the lowest movable thing
-/// there, as the town hands a press on, else the topmost thing.
+/// Whether a node is a part of a thing: a sticker that a character holds is no part of the character,
+/// but a thing in the way of a press on the character.
+bool IsPartOf(const Node* node, const Node& thing) {
+    if (node && node != &thing && node->GetComponent<Map::StickerObject>() &&
+        thing.GetComponent<Map::CharacterBase>()) {
+        return false;
+    }
+    return IsWithin(node, thing);
+}
+
+}  // namespace
+
 Node* ReachedAt(glm::vec2 screen) {
     PointerEventData probe;
     probe.position = screen;
@@ -66,15 +81,25 @@ Node* ReachedAt(glm::vec2 screen) {
             lowest = node;
         }
     }
+    // A character's held thing under the finger comes before the character.
+    const auto* held = lowest ? lowest->GetComponent<Map::MovableObject>()->HeldObjects() : nullptr;
+    for (const RaycastResult& result : held ? results : std::vector<RaycastResult>{}) {
+        Node* node = result.node.Get();
+        auto* movable = node ? node->GetComponent<Map::MovableObject>() : nullptr;
+        if (movable && std::any_of(held->begin(), held->end(), [movable](const Ref<Map::MovableObject>& h) {
+                return h.Get() == movable;
+            })) {
+            return node;
+        }
+    }
     return lowest ? lowest : results.empty() ? nullptr : results.front().node.Get();
 }
-}  // namespace
 
 bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
     for (int moved = 0;; ++moved) {
         Node* inTheWay = ReachedAt(screen);
         // Only what a finger can carry is carried; what stands fixed is the town's own.
-        if (!inTheWay || IsWithin(inTheWay, wanted) || !inTheWay->GetComponent<Map::MovableObject>()) {
+        if (!inTheWay || IsPartOf(inTheWay, wanted) || !inTheWay->GetComponent<Map::MovableObject>()) {
             return true;
         }
         if (moved == mostThingsInTheWay) {
@@ -172,8 +197,13 @@ bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& 
     Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
     driver.Wait(0.3);
     driver.Stage(stage);
-    driver.TapAt(WindowOf(tapAt));
-    if (!driver.WaitUntil([&] { return driver.SceneName() == shop; }, openingSeconds)) {
+    // The door takes no tap while another finger touches the screen: a child taps again.
+    SessionManager* session = SessionManager::Instance();
+    for (int tap = 0; tap < mostDoorTaps && !(session && session->IsLoadingScene()); ++tap) {
+        driver.TapAt(WindowOf(tapAt));
+        driver.WaitForScene(shop, doorAnswerSeconds);
+    }
+    if (!driver.WaitForScene(shop, openingSeconds)) {
         std::cerr << driver.TakeLog().dump(1) << "\n";
         return Failed(shop, "the " + what + " did not open from its door");
     }

@@ -29,9 +29,13 @@ void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 ta
 /// coins, one into each place of the drawer that the price opens; `paid` is
 /// pictured once they are in. False with `problem` when a slot is missing.
 bool PayWithPurse(Driver& driver, const std::string& till, const std::string& paid, std::string& problem);
+/// The thing of the town that a press at a point of the canvas reaches: the lowest movable thing
+/// there (a character's held thing before the character), as the town hands a press on, else the
+/// topmost thing.
+Engine::Node* ReachedAt(glm::vec2 screen);
 /// Carries aside, as a child would, whatever movable thing the monkey or an earlier visit left over
-/// `wanted` at a point of the canvas, so that a press there reaches `wanted` (or the town's fixed
-/// things there); false when it stays.
+/// `wanted` at a point of the canvas (a sticker a character holds too), so that a press there reaches
+/// `wanted` (or the town's fixed things there); false when it stays.
 bool CarryAsideFrom(Driver& driver, const Engine::Node& wanted, glm::vec2 screen);
 /// Brings the town to where a child could go on after anyone's play: a change of scene under way
 /// ends, an open picture book is closed by its button, a flick comes to rest. False (with `who`

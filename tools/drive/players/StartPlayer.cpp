@@ -20,7 +20,7 @@ bool Fail(const std::string& why) {
 }
 
 bool Play(Driver& driver) {
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Logo"; }, 1)) {
+    if (!driver.WaitForScene("Logo", 1)) {
         return Fail("the game did not open on the logo");
     }
     driver.Wait(1.6);
@@ -38,7 +38,7 @@ bool Play(Driver& driver) {
         return Fail("the loading screen did not come");
     }
     driver.Stage("02-loading");
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "MainMenu"; }, 3)) {
+    if (!driver.WaitForScene("MainMenu", 3)) {
         return Fail("the main menu did not open");
     }
     if (!driver.WaitUntil([&] { return !driver.IsShown("LoadingCanvas"); }, 3)) {

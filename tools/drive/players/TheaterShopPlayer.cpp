@@ -256,7 +256,7 @@ bool StageShow(Driver& driver, bool isWatched, TheaterRoundsNames& staged) {
     if (!ShopFingers::HeardStartingWith(driver, heard, "TheaterClosingCurtain")) {
         return Fail("the curtain did not close between the steps");
     }
-    if (!driver.WaitUntil([&] { return driver.SceneName() == "Map"; }, 8)) {
+    if (!driver.WaitForScene("Map", 8)) {
         return Fail("the finished show did not lead back to the town");
     }
     if (DataManager::LoadTheaterRound() != staged) {
@@ -412,9 +412,13 @@ bool PlayTheSquare(Driver& driver) {
     if (!host) {
         return Fail("ReDorad is not in the town");
     }
+    // Left far off, he is brought back to his star a stretch at a time first (a stretch towards the
+    // office could end on the theater's door, which would open the theater).
+    const glm::vec2 officeAt = glm::vec2(office->GetNode().WorldPosition()) + glm::vec2(0, 1.0f);
+    BringNear(driver, *host, glm::vec2(driver.Find("TheaterSquare/Star1")->WorldPosition()), 0.5f,
+              characterProbeRise);
     LookAt(driver, {-9, 8.5f});
-    CarryTo(driver, *host, glm::vec2(office->GetNode().WorldPosition()) + glm::vec2(0, 1.0f), 0.5f,
-            characterProbeRise);
+    CarryTo(driver, *host, officeAt, 0.5f, characterProbeRise);
     auto* group = host->GetComponent<SortingGroup>();
     if (office->PlacedPiece() != host->GetComponent<Map::DropspotPiece>() || !group ||
         group->SortingLayerName() != Map::TicketOffice::windowSortingLayer ||

@@ -1,10 +1,12 @@
 #include "tools/drive/players/TownLifePlayer.h"
 
 #include "engine/motion/StateMachine.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
 #include "town/CameraMove.h"
@@ -70,9 +72,20 @@ void Carry(Driver& driver, Node& thing, glm::vec2 to) {
     glm::vec2 from = WorldOf(thing) + glm::vec2(0, 0.5f);
     // Whatever was left over the thing is carried aside first.
     ShopFingers::CarryAsideFrom(driver, thing, Camera::Main()->WorldToScreenPoint(from));
-    from = WorldOf(thing) + glm::vec2(0, 0.5f);
-    driver.DragAt(Pixel(from), Pixel(to), 0.8f);
-    driver.Wait(0.6);
+    // A thing held near the screen's edge scrolls the town under the finger, and so is let go off the
+    // mark: a child carries it on from where it lies, with both in view.
+    constexpr int mostCarries = 3;
+    constexpr float stillCamera = 0.05f;  // world units
+    for (int carry = 0; carry < mostCarries; ++carry) {
+        from = WorldOf(thing) + glm::vec2(0, 0.5f);
+        glm::vec3 cameraBefore = Camera::Main()->GetNode().WorldPosition();
+        driver.DragAt(Pixel(from), Pixel(to), 0.8f);
+        driver.Wait(0.6);
+        if (glm::length(Camera::Main()->GetNode().WorldPosition() - cameraBefore) < stillCamera) {
+            return;
+        }
+        Look(driver, (WorldOf(thing) + to) * 0.5f);
+    }
 }
 
 /// A character of the town by name, wherever the monkey or an earlier visit left it (on a car or a
@@ -404,12 +417,34 @@ bool PlayWheel(Driver& driver) {
     // Whoever was left riding the wheel is helped out first, and a spin left running runs down.
     constexpr float wheelReach = 2.4f;  // world units from the hub
     int helpedOut = 0;
-    for (Map::MovableObject* rider : SceneManager::Get().Active()->FindObjectsOfType<Map::MovableObject>()) {
-        if (glm::length(WorldOf(rider->GetNode()) - hub) < wheelReach) {
-            Carry(driver, rider->GetNode(),
-                  hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++), -3));
+    // Whatever stands within its reach or reaches into it: a tall thing standing below it does.
+    auto riders = [&] {
+        std::vector<Ref<Map::MovableObject>> found;
+        for (Map::MovableObject* thing :
+             SceneManager::Get().Active()->FindObjectsOfType<Map::MovableObject>()) {
+            if (glm::length(WorldOf(thing->GetNode()) - hub) < wheelReach) {
+                found.emplace_back(*thing);
+            }
         }
-    }
+        Collider* ring = wheel->GetNode().GetComponent<Collider>();
+        for (Collider* touching :
+             ring ? Physics2D::OverlapCollider(*ring, Layers::All, false) : std::vector<Collider*>{}) {
+            auto* thing = touching->GetNode().GetComponentInParent<Map::MovableObject>();
+            if (thing && std::find(found.begin(), found.end(), thing) == found.end()) {
+                found.emplace_back(*thing);
+            }
+        }
+        return found;
+    };
+    auto helpOut = [&] {
+        for (const Ref<Map::MovableObject>& rider : riders()) {
+            if (rider) {
+                Carry(driver, rider->GetNode(),
+                      hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++ % 4), -3));
+            }
+        }
+    };
+    helpOut();
     if (!driver.WaitUntil([&] { return wheel->TouchingObjects() == 0 && wheel->MotorSpeed() == 0; }, 8)) {
         return Fail("the big wheel could not be emptied and still");
     }
@@ -444,13 +479,21 @@ bool PlayWheel(Driver& driver) {
     }
     driver.Stage("12-redorad-rides-the-wheel");
     Carry(driver, *redorad, hub + glm::vec2(3.8f, -3));
+    // Whatever was carried off ReDorad on his way in and fell into the wheel is helped out too.
+    helpOut();
+    Look(driver, hub + glm::vec2(2.5f, -1));
     before = wheel->GetNode().WorldAngle();
     RoundTheRim(driver, hub, 30, 38, 0.9f, false);
     if (wheel->TouchingObjects() != 0 || std::abs(wheel->GetNode().WorldAngle() - before) < 10) {
-        return Fail(
-            fmt::format("the big wheel did not turn again once ReDorad got out ({} touching it, {} "
-                        "degrees turned)",
-                        wheel->TouchingObjects(), wheel->GetNode().WorldAngle() - before));
+        driver.Stage("12b-wheel-still-stopped");
+        for (const Ref<Map::MovableObject>& rider : riders()) {
+            std::cerr << "TownLife: " << rider->GetNode().Path() << " is in the big wheel\n";
+        }
+        return Fail(fmt::format(
+            "the big wheel did not turn again once ReDorad got out ({} touching it, {} "
+            "degrees turned; ReDorad at {:.2f}, {:.2f} under {}, the hub at {:.2f}, {:.2f})",
+            wheel->TouchingObjects(), wheel->GetNode().WorldAngle() - before, WorldOf(*redorad).x,
+            WorldOf(*redorad).y, redorad->Parent() ? redorad->Parent()->Path() : "", hub.x, hub.y));
     }
     return true;
 }
@@ -503,13 +546,29 @@ bool PlayBricks(Driver& driver) {
         return Fail("the brick corner is not all there");
     }
     Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
-    // Dropped a little under its outline: the block is held above the finger.
-    auto drop = [&](Node& block, Node& area) { Carry(driver, block, WorldOf(area) + glm::vec2(0, -0.3f)); };
+    // Dropped a little under its outline: the block is held above the finger. Whoever was left
+    // standing on the outline is carried off it first, or the block would stick to them.
+    auto drop = [&](Node& block, Node& area) {
+        glm::vec2 to = WorldOf(area) + glm::vec2(0, -0.3f);
+        Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
+        ShopFingers::CarryAsideFrom(driver, area, Camera::Main()->WorldToScreenPoint(to));
+        Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
+        Carry(driver, block, to);
+    };
     std::size_t mark = driver.SoundsHeard().size();
     drop(*arch, *roundArea);
     driver.Wait(0.3);
     if (!Heard(driver, mark, "TownBlockRight")) {
-        return Fail("the arch on the round outline was not praised");
+        driver.Stage("14-arch-not-praised");
+        Node* reached =
+            ShopFingers::ReachedAt(Camera::Main()->WorldToScreenPoint(WorldOf(*arch) + glm::vec2(0, 0.5f)));
+        std::cerr << "TownLife: a press on the arch reaches " << (reached ? reached->Path() : "nothing")
+                  << " with " << EventSystem::Get().TouchCount() << " fingers down\n";
+        return Fail(
+            fmt::format("the arch on the round outline was not praised (it lies at {:.2f}, {:.2f} under {}; "
+                        "the outline is at {:.2f}, {:.2f})",
+                        WorldOf(*arch).x, WorldOf(*arch).y, arch->Parent() ? arch->Parent()->Path() : "",
+                        WorldOf(*roundArea).x, WorldOf(*roundArea).y));
     }
     driver.Stage("14-arch-on-its-outline");
     mark = driver.SoundsHeard().size();
@@ -554,6 +613,11 @@ bool PlayStory(Driver& driver, const std::string& story, const std::string& shot
     if (!pin || !book) {
         return Fail("no story pin or book for " + story);
     }
+    Look(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 0.5f));
+    // Whatever was left over the pin is carried off it first.
+    ShopFingers::CarryAsideFrom(
+        driver, pin->GetNode(),
+        Camera::Main()->WorldToScreenPoint(WorldOf(pin->GetNode()) + glm::vec2(0, 1)));
     Look(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 0.5f));
     std::size_t mark = driver.SoundsHeard().size();
     TapWorld(driver, WorldOf(pin->GetNode()) + glm::vec2(0, 1));
