@@ -78,13 +78,29 @@ void BoatAssemblyManager::EnableAssemblyPlan(BoatType typeOfBoat) {
 std::vector<BoatPartVariation> BoatAssemblyManager::GetRandomAssemblyVariations() const {
     std::vector<BoatPartVariation> looks;
     looks.reserve(assemblyOrder.size());
-    for (BoatPartShape shape : assemblyOrder) {
-        const auto s = static_cast<std::size_t>(shape);
+    for (std::size_t k = 0; k < assemblyOrder.size(); ++k) {
+        const auto s = static_cast<std::size_t>(assemblyOrder[k]);
         const int outlines =
             s < allShapeVarioationSprites.size()
                 ? static_cast<int>(allShapeVarioationSprites[s].outlineVariationSprites.size())
                 : 0;
-        looks.push_back(static_cast<BoatPartVariation>(outlines > 0 ? Random::Range(0, outlines) : 0));
+        // The shelf holds one part of each look, so a shape wanted twice is drawn among the
+        // looks its earlier steps left; a plan could not be finished with one look wanted twice.
+        std::vector<int> left;
+        for (int look = 0; look < outlines; ++look) {
+            bool taken = false;
+            for (std::size_t earlier = 0; earlier < k; ++earlier) {
+                taken = taken || (assemblyOrder[earlier] == assemblyOrder[k] &&
+                                  static_cast<int>(looks[earlier]) == look);
+            }
+            if (!taken) {
+                left.push_back(look);
+            }
+        }
+        const int look =
+            left.empty() ? 0
+                         : left[static_cast<std::size_t>(Random::Range(0, static_cast<int>(left.size())))];
+        looks.push_back(static_cast<BoatPartVariation>(look));
     }
     return looks;
 }

@@ -55,7 +55,8 @@ public:
     void OnDestroy() override;
 
     void EnableAssemblyPlan(BoatType typeOfBoat);
-    /// The look of each step, drawn among its shape's outlines, in step order.
+    /// The look of each step, drawn among its shape's outlines, in step order; steps of one shape
+    /// never share a look.
     std::vector<BoatPartVariation> GetRandomAssemblyVariations() const;
     void SetPartVariationSprites(const std::vector<BoatPartVariation>& assemblyVariations);
     /// The current holder's part is on it: on to the next step.

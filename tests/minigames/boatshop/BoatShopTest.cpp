@@ -64,13 +64,13 @@ protected:
         EventSystem::Get().FingerUp(finger, points.back());
         Run(0.3f);
     }
-    /// Opens the shop with a seed, drops the first card on the easel and
+    /// Opens the shop with a seed, drops a card (the first unless told) on the easel and
     /// waits until the crane has brought the plan and the first shelf is in.
-    void OpenWithThePlan(std::uint64_t seed) {
+    void OpenWithThePlan(std::uint64_t seed, std::size_t cardIndex = 0) {
         Random::Seed(seed);
         ASSERT_TRUE(SceneManager::Get().LoadNow("BoatShop"));
         Run(1);
-        BoatBlueprintBase& card = *BoatBlueprintsManager::Instance()->AllPooledBlueprints().front();
+        BoatBlueprintBase& card = *BoatBlueprintsManager::Instance()->AllPooledBlueprints().at(cardIndex);
         glm::vec2 holder = CentreOf(At("Shop/Room/Holder"));
         Slide(1, {CentreOf(card.GetNode()), holder});
         ASSERT_EQ(BoatShopManager::Instance()->SelectedBlueprint(), &card);
@@ -142,6 +142,27 @@ TEST_F(BoatShop, EveryDrawnLookHasItsPartOnTheShelf) {
             EXPECT_EQ(std::count_if(parts.begin(), parts.end(),
                                     [&](BoatPart* part) { return part->Variation() == looks[k]; }),
                       1);
+        }
+    }
+}
+
+// The sixth model wants a round window twice; the shelf holds one of each
+// look, so the two steps must never want the same look.
+TEST_F(BoatShop, TwoStepsOfOneShapeNeverWantTheSameLook) {
+    constexpr std::size_t twoWindowsCard = 5;
+    OpenWithThePlan(5, twoWindowsCard);
+    const auto& order = Assembly().AssemblyOrder();
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Random::Seed(seed);
+        auto looks = Assembly().GetRandomAssemblyVariations();
+        ASSERT_EQ(looks.size(), order.size());
+        for (std::size_t k = 0; k < looks.size(); ++k) {
+            for (std::size_t j = k + 1; j < looks.size(); ++j) {
+                if (order[k] == order[j]) {
+                    EXPECT_NE(looks[k], looks[j])
+                        << "seed " << seed << ", steps " << k + 1 << " and " << j + 1;
+                }
+            }
         }
     }
 }

@@ -325,7 +325,6 @@ bool Play(Driver& driver) {
         return Fail("the scissors did not snip with their sound");
     }
     // Lifted, the customer chirps its own voice; under a hair dryer the dryer starts.
-    size_t beforeDrag = driver.SoundsHeard().size();
     Node* dryer = driver.Find("SalonGarden/HairDryer1");
     if (!dryer) {
         return Fail("no hair dryer in the salon garden");
@@ -333,8 +332,14 @@ bool Play(Driver& driver) {
     auto toWindow = [](glm::vec2 world) {
         return Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(world));
     };
-    driver.DragAt(toWindow(At(customer->GetNode()) + glm::vec2(0, 0.5f)),
-                  toWindow(At(*dryer) + glm::vec2(0, 0.5f)), 0.8f);
+    // Whatever the monkey or an earlier visit left over the customer is carried off first.
+    glm::vec2 lifted = At(customer->GetNode()) + glm::vec2(0, 0.5f);
+    if (!ShopFingers::CarryAsideFrom(driver, customer->GetNode(),
+                                     Camera::Main()->WorldToScreenPoint(lifted))) {
+        return Fail("something stays over the customer in the town");
+    }
+    size_t beforeDrag = driver.SoundsHeard().size();
+    driver.DragAt(toWindow(lifted), toWindow(At(*dryer) + glm::vec2(0, 0.5f)), 0.8f);
     driver.Wait(0.5);
     if (!ShopFingers::HeardStartingWith(driver, beforeDrag, "TownCustomer") ||
         !ShopFingers::HeardStartingWith(driver, beforeDrag, "TownHairDryer")) {
