@@ -3,9 +3,14 @@
 
 #include "app/Languages.h"
 #include "app/LocalizationManager.h"
+#include "app/LocalizationText.h"
 #include "app/ParentsPageText.h"
 #include "app/TextFieldNames.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/TextLabel.h"
 #include "game/Game.h"
 #include "tools/drive/Driver.h"
 
@@ -222,4 +227,51 @@ TEST(Localization, ADevelopmentRunShowsTheTestingLanguageAndADeviceRunItsCulture
         std::filesystem::remove_all(saves);
     }
     unsetenv("LANG");
+}
+
+TEST(Localization, ArabicRunsEveryTextRightToLeftAndAlignsAllButCentredOnesRight) {
+    auto saves = std::filesystem::temp_directory_path() / ("tolvo-arabic-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saves);
+    {
+        Drive::DriverOptions options;
+        options.size = {640, 480};
+        options.saves = saves.string();
+        options.scene = "MainMenu";
+        options.culture = "ar-SA";
+        options.assetRoot = std::string(TOLVO_BINARY_DIR) + "/assets";
+        Drive::Driver driver(options);
+        std::string problem;
+        ASSERT_TRUE(driver.Start(problem)) << problem;
+        driver.Wait(0.2);
+        Engine::Scene* menu = Engine::SceneManager::Get().Active();
+        ASSERT_NE(menu, nullptr);
+        // The parents' page and the age gate are opened, as their buttons would.
+        auto* page = menu->FindObjectOfType<ParentsPageText>(true);
+        ASSERT_NE(page, nullptr);
+        std::vector<Engine::Node*> shown = {&page->GetNode()};
+        for (LocalizationText* text : menu->FindObjectsOfType<LocalizationText>(true)) {
+            shown.push_back(&text->GetNode());
+        }
+        for (Engine::Node* node : shown) {
+            for (Engine::Node* at = node; at; at = at->Parent()) {
+                if (!at->ActiveSelf()) {
+                    at->SetActive(true);
+                }
+            }
+        }
+        driver.Wait(0.2);
+        int centred = 0;
+        for (LocalizationText* text : menu->FindObjectsOfType<LocalizationText>(true)) {
+            auto* label = text->GetNode().GetComponent<Engine::TextLabel>();
+            ASSERT_NE(label, nullptr);
+            EXPECT_TRUE(label->IsRightToLeft()) << text->GetNode().Path();
+            EXPECT_NE(label->Alignment(), Engine::HorizontalAlignment::Left) << text->GetNode().Path();
+            centred += label->Alignment() == Engine::HorizontalAlignment::Center ? 1 : 0;
+        }
+        EXPECT_GT(centred, 0) << "the menu's centred labels stay centred";
+        auto* pageLabel = page->GetNode().GetComponent<Engine::TextLabel>();
+        EXPECT_EQ(pageLabel->Alignment(), Engine::HorizontalAlignment::Right);
+        EXPECT_TRUE(pageLabel->IsRightToLeft());
+    }
+    std::filesystem::remove_all(saves);
 }
