@@ -27,15 +27,16 @@ constexpr float doorOpeningWait = 0.5f;  // seconds
 }  // namespace
 
 void AnimalShopManager::Awake() {
-    if (!ClaimInstance(*this, "AnimalShopManager")) {
-        return;
+    // A duplicate is destroyed at the end of the frame; its set-up still
+    // runs, but the room's sound stays the first one's to set.
+    if (ClaimInstance(*this, "AnimalShopManager")) {
+        // The buses start as the room needs them on every visit, whatever an
+        // earlier visit of this run left them as.
+        SoundSystem::Main().UnmuteBus(vuveBus);
+        SoundSystem::Main().UnmuteBus(animalsBus);
+        SoundSystem::Main().MuteBus(toolBus);
+        SoundSystem::Main().Fade(AnimalSnoring, 0, 0);  // silent until every animal sleeps
     }
-    // The buses start as the room needs them on every visit, whatever an
-    // earlier visit of this run left them as.
-    SoundSystem::Main().UnmuteBus(vuveBus);
-    SoundSystem::Main().UnmuteBus(animalsBus);
-    SoundSystem::Main().MuteBus(toolBus);
-    SoundSystem::Main().Fade(AnimalSnoring, 0, 0);  // silent until every animal sleeps
 
     allAnimals.assign(allAnimalTypes.size(), {});
     allSpawnspots.clear();

@@ -25,9 +25,7 @@ constexpr float storedPositionUnit = 100;
 }  // namespace
 
 void AnimalToolManager::Awake() {
-    if (!ClaimInstance(*this, "AnimalToolManager")) {
-        return;
-    }
+    ClaimInstance(*this, "AnimalToolManager");  // a duplicate's set-up still runs until it goes
     allAnimalBodies.assign(allBodyTypes.size(), {});
     allBodyBases.assign(bodyBaseTemplates.size(), {});
     allBodyParts.assign(bodyPartTemplates.size(), {});

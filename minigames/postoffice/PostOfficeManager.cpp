@@ -19,9 +19,7 @@ namespace Tolvo::Minigames::PostOffice {
 using namespace Engine;
 
 void PostOfficeManager::Awake() {
-    if (!ClaimInstance(*this, "PostOfficeManager")) {
-        return;
-    }
+    ClaimInstance(*this, "PostOfficeManager");  // a duplicate's set-up still runs until it goes
     if (Zezi* zezi = GetScene().FindObjectOfType<Zezi>(true)) {
         scriptZezi = Ref<Zezi>(*zezi);
     }

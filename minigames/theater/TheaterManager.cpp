@@ -28,7 +28,8 @@ float WorldXOf(const Ref<Node>& node) {
 }  // namespace
 
 void TheaterManager::Awake() {
-    if (!ClaimInstance(*this, "TheaterManager")) {
+    // A second manager goes without a word and stages nothing.
+    if (!ClaimInstanceQuietly(*this)) {
         return;
     }
     scriptReDorad = Ref<ReDorad>(GetScene().FindObjectOfType<ReDorad>(true));

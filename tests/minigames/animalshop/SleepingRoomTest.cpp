@@ -151,6 +151,19 @@ protected:
     float HangerY() const { return Find("Canvas/Room/Hanger")->WorldPosition().y; }
 };
 
+// A second manager is destroyed, but its set-up runs to its end first: its
+// lookups run, and it finds no floor of its own; the first room is untouched.
+TEST_F(SleepingRoom, ASecondManagerStillSetsItselfUpBeforeItGoes) {
+    FreshRun();
+    StartCanvas(std::string(roomScene) + "      - {name: Second, AnimalShopManager: {}}\n");
+    EXPECT_EQ(Find("Canvas/Second"), nullptr);
+    EXPECT_EQ(AnimalShopManager::Instance(), &Manager());
+    EXPECT_EQ(Manager().AllAnimals().size(), 2u);
+    EXPECT_EQ(problems, (std::vector<std::string>{
+                            "Duplicate AnimalShopManager class detected, destroying object: Second",
+                            "Floor has no collider attached, please attach it"}));
+}
+
 TEST_F(SleepingRoom, AnimalsInOtherBedsLieDownAwakeAndVuveWondersButTheBedStaysUp) {
     float hangerAtStart = HangerY();
     PutInBed(0, 2);

@@ -31,8 +31,8 @@ namespace {
 const std::string wagons = "Shop/Train/Rolling/Window/Wagons";
 /// A cell's side on the grown stage, in screen units.
 constexpr float grownCell = 80;
-/// A small finger's width, in canvas units.
-constexpr float smallFinger = 160;
+/// A small finger's width, in canvas units: 112 pixels of a 1280x960 window.
+constexpr float smallFinger = 180;
 
 }  // namespace
 
@@ -255,6 +255,13 @@ TEST_F(HouseBuilderScene, EveryBlockWaitingOnTheTrainTakesAPressAcrossASmallFing
             Run(0.4);
             EXPECT_FALSE(block.IsOnDropspot());
         }
+        // Its pad ends before the next wagon's begins.
+        auto padOf = [&](int onWagon) {
+            auto& place = Get<HouseBlockSpawnspot>(wagons + "/Wagon" + std::to_string(onWagon));
+            return place.SpawnedBlocks().back()->GetNode().FindChild("Hover/TouchPad")->WorldCorners();
+        };
+        EXPECT_LT(padOf(wagon)[2].x, padOf(wagon + 1)[0].x)
+            << "wagon " << wagon << "'s pad overlaps the next";
     }
     EXPECT_EQ(Heard("VazozWrong"), 0) << "a press without a drag is no mistake";
     EXPECT_TRUE(problems.empty()) << Problems();

@@ -3,6 +3,7 @@
 // door, the purse and the celebrations.
 
 #include "app/EventManager.h"
+#include "app/SessionManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "minigames/kit/AnimateScrollContent.h"
@@ -55,6 +56,16 @@ const char* templatesScene = R"(      - {name: Probe, TemplateProbe: {}}
          AnimationEventTransmiter: {OnAnimationEnded: Canvas/Probe/TemplateProbe.Ended}}
       - {template: kit/celebration-balloons, active: false,
          AnimationEventTransmiter: {OnAnimationEnded: Canvas/Probe/TemplateProbe.Ended}}
+)";
+
+/// A shop's door, and the payment's panel over it as the shops place it.
+const char* tillOverTheDoor = R"(  - name: Canvas
+    Canvas: {}
+    children:
+      - {name: Probe, TemplateProbe: {}}
+      - {template: kit/exit-door, anchor: top-left, at: [40, -24], scale: 0.7,
+         DoorOut: {openEvent: Canvas/Probe/TemplateProbe.Leave}}
+      - {template: kit/till-panel, with: {veil: {color: "#eef7eef0"}, exitAt: [40, -24], exitScale: 0.7}}
 )";
 
 }  // namespace
@@ -140,6 +151,32 @@ TEST_F(KitTemplates, TheRadioShowsItsStopFaceWhilePlaying) {
     Release();
     EXPECT_TRUE(Get<MusicPlayer>("Canvas/Radio").IsMusicPlaying());
     EXPECT_EQ(Get<Image>("Canvas/Radio/Button").GetSprite().name, "kit/radio-stop");
+}
+
+// While the till is open its own door stands where the shop's does, over
+// the veil that hides the shop's: two taps there leave for the town unpaid,
+// through the till, and the shop's door under the veil hears nothing.
+TEST_F(KitTemplates, TheTillsOwnDoorCoversTheShopsAndLeavesForTheTownUnpaid) {
+    FreshRun();
+    WriteScenes({{"Logo", LogoSceneNodes(tillOverTheDoor)}, {"Map", PlainScene()}});
+    Start("Logo");
+    Run(1);
+    Find("Canvas/TillPanel")->SetActive(true);
+    Run(1.5);
+    glm::vec2 door = CentreOf("Canvas/Exit");
+    EXPECT_EQ(CentreOf("Canvas/TillPanel/Exit"), door);
+    Press(door);
+    Release();
+    Run(0.5);
+    EXPECT_TRUE(Get<DoorOut>("Canvas/TillPanel/Exit").IsDoorOpen());
+    EXPECT_FALSE(Get<DoorOut>("Canvas/Exit").IsDoorOpen()) << "the shop's door lies under the veil";
+    Press(door);
+    Release();
+    EXPECT_EQ(Probe().left, 0) << "the shop's own way out is not taken";
+    ASSERT_TRUE(SessionManager::Instance()->IsLoadingScene()) << "the town is asked for";
+    EXPECT_TRUE(
+        RunUntil([] { return !SceneProbe::loads.empty() && SceneProbe::loads.back().scene == "Map"; }, 4));
+    EXPECT_EQ(Problems(), "");
 }
 
 }  // namespace Tolvo::Tests

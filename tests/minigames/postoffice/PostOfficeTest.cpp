@@ -17,11 +17,13 @@
 #include "minigames/postoffice/PostOfficeTypes.h"
 #include "minigames/postoffice/Zezi.h"
 #include "save/DataManager.h"
+#include "save/SaveMessages.h"
 #include "tests/minigames/kit/KitFixture.h"
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -275,6 +277,20 @@ TEST_F(PostOfficeFixture, WithFewParcelsTheSpawnRuleNeverDrawsFromAnEmptyList) {
         }
         EXPECT_TRUE(errors.empty()) << "seed " << seed << ": " << errors.front();
     }
+}
+
+// A second manager is destroyed, but its set-up runs to its end first: it
+// also reads the next post box, and so also meets a post-box order the store
+// cannot give.
+TEST_F(PostOfficeFixture, ASecondManagerStillSetsItselfUpBeforeItGoes) {
+    store->Save("postBoxOrderIndex", 99, DataManager::defaultPostOfficeFileName);
+    StartCanvas(PostOffice(1) + "      - {name: Manager2, PostOfficeManager: {}}\n");
+    EXPECT_EQ(Find("Canvas/Manager2"), nullptr);
+    EXPECT_EQ(PostOfficeManager::Instance(), &Get<PostOfficeManager>("Canvas/Manager"));
+    EXPECT_EQ(errors, std::vector<std::string>{
+                          "Duplicate PostOfficeManager class detected, destroying object: Manager2"});
+    EXPECT_EQ(std::count(problems.begin(), problems.end(), std::string(SaveMessages::cantRead)), 2)
+        << "read by the first manager and by the second";
 }
 
 TEST_F(PostOfficeFixture, AWrongParcelIsRefusedAndFallsFromWhereItWasLetGo) {

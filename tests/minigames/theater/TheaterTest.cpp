@@ -195,6 +195,21 @@ TEST_F(Theater, EachVisitStagesTheShowAfterTheOneStoredAndTheLastLeadsBackToTheF
     EXPECT_EQ(Problems(), "");
 }
 
+// A second manager in the scene goes without a word and stages nothing: the
+// first one's show is the only one on the stage.
+TEST_F(Theater, ASecondManagerGoesQuietlyAndStagesNoShowOfItsOwn) {
+    std::string scene = stageScene;
+    const std::string second =
+        "      - name: Manager2\n        TheaterManager:\n"
+        "          floorArea: Canvas/Stage/Floor\n"
+        "          gameRoundTemplates: [{name: Space, template: theater-test/Space}]\n";
+    StartCanvas(scene + second);
+    EXPECT_EQ(Find("Canvas/Manager2"), nullptr) << "its object is destroyed";
+    EXPECT_EQ(TheaterManager::Instance(), &Manager());
+    EXPECT_EQ(Find("Canvas/Stage")->Children().size(), 2u) << "the floor and the first manager's show";
+    EXPECT_EQ(Problems(), "") << "nothing is logged";
+}
+
 TEST_F(Theater, ReDoradWalksOnKeepsWalkingThroughATapAndBowsAsTheCurtainOpens) {
     Open(TheaterRoundsNames::Empty);
     EXPECT_EQ(HostClip(), "walk");

@@ -266,7 +266,7 @@ bool PayForThePet(Driver& driver) {
     }
     driver.Wait(0.6);
     driver.TapAt(WindowOf(CentreOf(*button)));
-    if (!driver.WaitUntil([&] { return driver.IsShown("Shop/Builder/TillPanel/Till/Purse"); }, 8)) {
+    if (!driver.WaitUntil([&] { return driver.IsShown("Shop/TillPanel/Till/Purse"); }, 8)) {
         return Fail("the till did not open its purse after the splash");
     }
     driver.Wait(1.5);
@@ -281,7 +281,7 @@ bool PayForThePet(Driver& driver) {
                 break;
             }
         }
-        Node* free = driver.Find(fmt::format("Shop/Builder/TillPanel/Till/Rail/Drawer/Place{}", place));
+        Node* free = driver.Find(fmt::format("Shop/TillPanel/Till/Rail/Drawer/Place{}", place));
         if (!next || !free) {
             driver.Wait(0.5);
             continue;
