@@ -197,7 +197,12 @@ void Renderer::EndFrame(bool present) {
     lastDrawCalls = drawCalls;
     if (present) {
         SDL_RenderPresent(renderer);
+        return;
     }
+    // A frame that is drawn but not shown (a tool's) is carried out all the same: the graphics
+    // driver holds every texture that waiting drawings use, also those let go meanwhile, until it has
+    // carried them out, which it does for a frame that is shown.
+    Finish();
 }
 
 void Renderer::Finish() {
