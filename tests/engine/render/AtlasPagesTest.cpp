@@ -61,6 +61,34 @@ protected:
 
     std::size_t Held() const { return Texture::LiveBytes() - before; }
 
+    /// Reads a picture and draws it over the whole black window, as a premultiplied picture shows its
+    /// colours times its alpha there; nullptr when it cannot be read.
+    std::shared_ptr<Texture> LoadAndDraw(const std::string& path) {
+        std::shared_ptr<Texture> texture = Texture::Load(path);
+        SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
+        if (texture && renderer) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture->Handle(), nullptr, nullptr);
+        }
+        return texture;
+    }
+
+    /// A pixel of the window (from the top left), without its alpha.
+    static std::array<int, 3> WindowPixel(int x, int y) {
+        SDL_Rect one{x, y, 1, 1};
+        std::uint8_t rgba[4] = {};
+        SDL_RenderReadPixels(SDL_GetRenderer(SDL_GetWindowFromID(1)), &one, SDL_PIXELFORMAT_ABGR8888, rgba,
+                             4);
+        return std::array<int, 3>{rgba[0], rgba[1], rgba[2]};
+    }
+
+    static int WindowHeight() {
+        int height = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(SDL_GetWindowFromID(1)), nullptr, &height);
+        return height;
+    }
+
     std::unique_ptr<App> app;
     std::filesystem::path root;
     std::size_t before = 0;
@@ -135,26 +163,13 @@ TEST_F(AtlasPages, ATallPageIsReadWholeAndPremultiplied) {
     IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
 
-    std::shared_ptr<Texture> texture = Texture::Load(path);
+    std::shared_ptr<Texture> texture = LoadAndDraw(path);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Height(), height);
     EXPECT_EQ(Held(), std::size_t{width} * height * 4);
     // Drawn over a black window, a premultiplied picture shows its colours times its alpha.
-    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
-    ASSERT_NE(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture->Handle(), nullptr, nullptr);
-    int windowHeight = 0;
-    SDL_GetRendererOutputSize(renderer, nullptr, &windowHeight);
-    auto pixelAt = [&](int y) {
-        SDL_Rect one{width / 2, y, 1, 1};
-        std::uint8_t rgba[4] = {};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, rgba, 4);
-        return std::array<int, 3>{rgba[0], rgba[1], rgba[2]};
-    };
-    EXPECT_EQ(pixelAt(windowHeight / 10), (std::array<int, 3>{200, 40, 60}));
-    std::array<int, 3> faded = pixelAt(windowHeight * 9 / 10);
+    EXPECT_EQ(WindowPixel(width / 2, WindowHeight() / 10), (std::array<int, 3>{200, 40, 60}));
+    std::array<int, 3> faded = WindowPixel(width / 2, WindowHeight() * 9 / 10);
     const std::array<int, 3> expected{20, 100, 50};
     for (int channel = 0; channel < 3; ++channel) {
         EXPECT_NEAR(faded[channel], expected[channel], 2) << channel;
@@ -298,22 +313,14 @@ TEST_F(AtlasPages, AWidePageReadInBandsIsOnePicture) {
     IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
 
-    std::shared_ptr<Texture> texture = Texture::Load(path);
+    std::shared_ptr<Texture> texture = LoadAndDraw(path);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(Held(), std::size_t{width} * height * 4);
-    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
-    ASSERT_NE(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture->Handle(), nullptr, nullptr);
-    int windowHeight = 0;
-    SDL_GetRendererOutputSize(renderer, nullptr, &windowHeight);
     for (int stripe = 0; stripe < stripes; ++stripe) {
         SCOPED_TRACE(stripe);
         // The middle of the stripe, drawn over black: its colours times its alpha.
-        SDL_Rect one{width / 8, (stripe * stripeRows + stripeRows / 2) * windowHeight / height, 1, 1};
-        std::uint8_t rgba[4] = {};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, rgba, 4);
+        std::array<int, 3> rgba =
+            WindowPixel(width / 8, (stripe * stripeRows + stripeRows / 2) * WindowHeight() / height);
         auto [r, g, b, a] = colourOf(stripe);
         EXPECT_NEAR(rgba[0], r * a / 255, 2);
         EXPECT_NEAR(rgba[1], g * a / 255, 2);
