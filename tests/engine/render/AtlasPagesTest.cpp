@@ -232,7 +232,8 @@ TEST_F(AtlasPages, PicturesReadByRowsHaveTheImageLibrarysPixels) {
     SDL_SetPaletteColors(indexed->format->palette, colours, 0, 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            auto* pixel = static_cast<std::uint8_t*>(rgb->pixels) + y * rgb->pitch + x * 3;
+            auto* pixel = static_cast<std::uint8_t*>(rgb->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgb->pitch + static_cast<std::ptrdiff_t>(x) * 3;
             pixel[0] = static_cast<std::uint8_t>(x * 7);
             pixel[1] = static_cast<std::uint8_t>(y * 11);
             pixel[2] = static_cast<std::uint8_t>(x * y);
@@ -322,8 +323,8 @@ TEST_F(AtlasPages, AWidePageReadInBandsIsOnePicture) {
         std::array<int, 3> rgba =
             WindowPixel(width / 8, (stripe * stripeRows + stripeRows / 2) * WindowHeight() / height);
         auto [r, g, b, a] = colourOf(stripe);
-        EXPECT_NEAR(rgba[0], r * a / 255, 2);
-        EXPECT_NEAR(rgba[1], g * a / 255, 2);
-        EXPECT_NEAR(rgba[2], b * a / 255, 2);
+        EXPECT_NEAR(rgba[0], r * a / 255.0, 2);
+        EXPECT_NEAR(rgba[1], g * a / 255.0, 2);
+        EXPECT_NEAR(rgba[2], b * a / 255.0, 2);
     }
 }
