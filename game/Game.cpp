@@ -108,8 +108,15 @@ void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
     if (keptAtlases.empty()) {
         keptAtlases = named;
     }
+    // A kept atlas that this scene does not name keeps its sprites but not its pictures, which
+    // would otherwise stay beside the new scene's until they had gone undrawn for a while.
     for (const std::string& loaded : Sprites::LoadedAtlases()) {
-        if (!named.count(loaded) && !keptAtlases.count(loaded)) {
+        if (named.count(loaded)) {
+            continue;
+        }
+        if (keptAtlases.count(loaded)) {
+            Sprites::ReleasePages(loaded);
+        } else {
             Sprites::UnloadAtlas(loaded);
         }
     }

@@ -237,6 +237,17 @@ void Sprites::UnloadAtlas(const std::string& folder) {
     registry.atlases.erase(it);
 }
 
+void Sprites::ReleasePages(const std::string& folder) {
+    Registry& registry = Get();
+    auto it = registry.atlases.find(folder);
+    if (it == registry.atlases.end()) {
+        return;
+    }
+    for (auto& page : it->second.pages) {
+        page->texture.reset();
+    }
+}
+
 const Sprite* Sprites::Find(const std::string& name) {
     Registry& registry = Get();
     auto it = registry.sprites.find(name);

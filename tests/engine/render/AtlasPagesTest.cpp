@@ -176,6 +176,21 @@ TEST_F(AtlasPages, ATallPageIsReadWholeAndPremultiplied) {
     }
 }
 
+// Pages let go of at once keep their atlas's sprites, and are read again when drawn.
+TEST_F(AtlasPages, ReleasedPagesComeBackWhenDrawn) {
+    ASSERT_TRUE(Sprites::LoadAtlas(root.string(), "box"));
+    const SpriteFrame* near = Sprites::Find("box/square")->FrameFor(1.0f);
+    ASSERT_NE(near->PageTexture(), nullptr);
+    EXPECT_EQ(Held(), largePage);
+    Sprites::ReleasePages("box");
+    EXPECT_EQ(Held(), 0u);
+    ASSERT_NE(Sprites::Find("box/square"), nullptr);
+    EXPECT_NE(near->PageTexture(), nullptr);
+    EXPECT_EQ(Held(), largePage);
+    Sprites::ReleasePages("no such atlas");
+    EXPECT_EQ(Held(), largePage);
+}
+
 // A page that nothing drew for a while is let go, and read again when something on it is drawn.
 TEST_F(AtlasPages, APageNothingDrewGoesAndComesBackWhenDrawn) {
     ASSERT_TRUE(Sprites::LoadAtlas(root.string(), "box"));
