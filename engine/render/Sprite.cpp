@@ -238,13 +238,10 @@ void Sprites::UnloadAtlas(const std::string& folder) {
 }
 
 void Sprites::ReleasePages(const std::string& folder) {
-    Registry& registry = Get();
-    auto it = registry.atlases.find(folder);
-    if (it == registry.atlases.end()) {
-        return;
-    }
-    for (auto& page : it->second.pages) {
-        page->texture.reset();
+    if (auto it = Get().atlases.find(folder); it != Get().atlases.end()) {
+        for (auto& page : it->second.pages) {
+            page->texture.reset();
+        }
     }
 }
 
