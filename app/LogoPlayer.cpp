@@ -26,6 +26,10 @@ void LogoPlayer::Update() {
     }
     // A video that cannot be played leads on as one that has ended.
     bool broken = !player || player->HasFailed();
+    // The video's pictures cover the whole screen from its first to its last, which stays.
+    if (Node* still = picture.Get()) {
+        still->SetActive(broken || !hasVideoStarted);
+    }
     if ((!playing && hasVideoStarted) || broken) {
         hasVideoFinished = true;
         if (SessionManager* session = SessionManager::Instance()) {

@@ -3,6 +3,7 @@
 #include "app/AppServices.h"
 #include "app/AppTypes.h"
 #include "app/SessionManager.h"
+#include "engine/audio/SoundDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/motion/SkeletonPlayer.h"
@@ -47,6 +48,7 @@ Game::~Game() {
     Frame::sound.clear();
     Frame::afterShown.clear();
     Sprites::Clear();
+    SoundDecoder::Hold(false);
 }
 
 std::string Game::SystemCulture() {
@@ -106,8 +108,15 @@ void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
     if (keptAtlases.empty()) {
         keptAtlases = named;
     }
+    // A kept atlas that this scene does not name keeps its sprites but not its pictures, which
+    // would otherwise stay beside the new scene's until they had gone undrawn for a while.
     for (const std::string& loaded : Sprites::LoadedAtlases()) {
-        if (!named.count(loaded) && !keptAtlases.count(loaded)) {
+        if (named.count(loaded)) {
+            continue;
+        }
+        if (keptAtlases.count(loaded)) {
+            Sprites::ReleasePages(loaded);
+        } else {
             Sprites::UnloadAtlas(loaded);
         }
     }
@@ -138,6 +147,9 @@ bool Game::Start(std::string& problem) {
     }
     const std::string& root = app->AssetRoot();
 
+    // Nothing is decoded in the background before the first picture is on screen; a sound wanted
+    // before is decoded when it is wanted.
+    SoundDecoder::Hold(true);
     sound.Open();
     sound.MakeMain();
     SoundName::exists = [this](const std::string& name) {
@@ -175,7 +187,13 @@ bool Game::Start(std::string& problem) {
     Frame::physics = {[](float seconds) { Physics2D::Step(seconds); }};
     Frame::animators = {[] { SkeletonPlayer::UpdateAll(); }, [] { StateMachine::UpdateAll(); },
                         [] { VideoPlayer::UpdateAll(); }};
-    Frame::sound = {[this] { sound.Update(); }};
+    // The sounds begin to be decoded in the background with the second frame, once the first is shown.
+    Frame::sound = {[this, framesRun = 0]() mutable {
+        if (++framesRun == 2) {
+            SoundDecoder::Hold(false);
+        }
+        sound.Update();
+    }};
     // The first text of each script is slow to lay out: warm them one a
     // frame once the first frame is on screen.
     // A sharper page that a drawing asked for is read one a frame; pages nothing drew for a while go.

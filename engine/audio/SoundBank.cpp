@@ -136,15 +136,19 @@ private:
         return volume;
     }
 
-    std::shared_ptr<const SoundClip> Clip(const YAML::Node& entry, std::string_view what, int line) {
+    /// The clip of an entry's file: a song is decoded ahead, an effect as `SoundClip::LoadEffect` says.
+    std::shared_ptr<const SoundClip> Clip(const YAML::Node& entry, std::string_view what, int line,
+                                          bool isSong) {
         std::optional<std::string> file = Name(entry, "file", what, line);
         if (!file) {
             return nullptr;
         }
-        auto& clip = clips[*file];
+        // A file that is both a song and an effect is read once as each: a song is held in stereo.
+        auto& clip = clips[{*file, isSong}];
         if (!clip) {
             std::string error;
-            clip = SoundClip::Load(folder / *file, error);
+            clip = isSong ? SoundClip::Load(folder / *file, error)
+                          : SoundClip::LoadEffect(folder / *file, error);
             if (!clip) {
                 Error(LineOf(entry["file"], line), "cannot read sound '{}': {}", *file, error);
             }
@@ -239,7 +243,7 @@ private:
             return;
         }
         float volume = Volume(node, line);
-        if (auto clip = Clip(node, fmt::format("variation '{}' of '{}'", *name, group.name), line)) {
+        if (auto clip = Clip(node, fmt::format("variation '{}' of '{}'", *name, group.name), line, false)) {
             group.variations.push_back({*name, std::move(clip), volume});
         }
     }
@@ -276,14 +280,14 @@ private:
         if (!name) {
             return;
         }
-        if (auto clip = Clip(node, fmt::format("song '{}' of '{}'", *name, playlist.name), line)) {
+        if (auto clip = Clip(node, fmt::format("song '{}' of '{}'", *name, playlist.name), line, true)) {
             playlist.songs.push_back({*name, std::move(clip)});
         }
     }
 
     SoundBank& bank;
     std::filesystem::path folder;
-    std::map<std::string, std::shared_ptr<const SoundClip>> clips;  // by file, decoded once
+    std::map<std::pair<std::string, bool>, std::shared_ptr<const SoundClip>> clips;  // by file and use
 };
 
 }  // namespace

@@ -18,8 +18,8 @@ void SoundClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const {
     Mix_FreeChunk(chunk);
 }
 
-SoundClip::SoundClip(std::vector<std::int16_t> pcm)
-    : frames(pcm.size() / channelCount), samples(std::move(pcm)) {}
+SoundClip::SoundClip(std::vector<std::int16_t> pcm, int channels)
+    : frames(pcm.size() / static_cast<std::size_t>(channels)), channels(channels), samples(std::move(pcm)) {}
 
 SoundClip::SoundClip(std::size_t frames, std::shared_ptr<SoundDecoder::Job> decoding, std::string shownName)
     : frames(frames), shownName(std::move(shownName)), decoding(std::move(decoding)) {}
@@ -29,14 +29,16 @@ SoundClip::~SoundClip() = default;
 const std::vector<std::int16_t>& SoundClip::Samples() const {
     if (decoding) {
         std::string error;
-        samples = decoding->Take(error);
+        int decodedChannels = channelCount;
+        samples = decoding->Take(error, decodedChannels);
         decoding.reset();
         if (samples.empty()) {
             Log::Error("cannot decode sound {}: {}", shownName, error);
         } else {
             // The length read from the file is the one the game waits for; the decoder may differ from
             // it by a few frames at the end.
-            samples.resize(frames * channelCount);
+            channels = decodedChannels;
+            samples.resize(frames * static_cast<std::size_t>(channels));
         }
     }
     return samples;
@@ -45,7 +47,7 @@ const std::vector<std::int16_t>& SoundClip::Samples() const {
 Mix_Chunk* SoundClip::Chunk() const {
     if (!chunk) {
         const std::vector<std::int16_t>& pcm = Samples();
-        if (!pcm.empty()) {
+        if (!pcm.empty() && channels == channelCount) {
             // Refuses (and leaves the clip silent) when no device is open.
             chunk.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(samples.data()),
                                           static_cast<Uint32>(samples.size() * sizeof(std::int16_t))));
@@ -54,14 +56,25 @@ Mix_Chunk* SoundClip::Chunk() const {
     return chunk.get();
 }
 
-std::shared_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, std::string& error) {
+namespace {
+
+/// Why a file cannot be read as a sound before anything is decoded; empty when it can.
+std::string Unreadable(const std::filesystem::path& file) {
     std::error_code ignored;
     if (!std::filesystem::is_regular_file(file, ignored)) {
-        error = "no such file";
-        return nullptr;
+        return "no such file";
     }
     if (Mix_QuerySpec(nullptr, nullptr, nullptr) == 0) {
-        error = "no sound device is open";
+        return "no sound device is open";
+    }
+    return "";
+}
+
+}  // namespace
+
+std::shared_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, std::string& error) {
+    error = Unreadable(file);
+    if (!error.empty()) {
         return nullptr;
     }
     if (std::optional<std::size_t> length = SoundDecoder::OggVorbisFrames(file, sampleRate)) {
@@ -80,6 +93,26 @@ std::shared_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, st
     return std::shared_ptr<SoundClip>(new SoundClip(std::move(pcm)));
 }
 
+std::shared_ptr<SoundClip> SoundClip::LoadEffect(const std::filesystem::path& file, std::string& error) {
+    error = Unreadable(file);
+    if (!error.empty()) {
+        return nullptr;
+    }
+    std::optional<std::size_t> length = SoundDecoder::OggVorbisFrames(file, sampleRate);
+    if (!length) {
+        return Load(file, error);
+    }
+    if (*length == 0) {
+        error = "it holds no sound";
+        return nullptr;
+    }
+    constexpr bool keepMono = true;
+    const auto aheadFrames = static_cast<std::size_t>(decodeAheadSeconds * sampleRate);
+    auto job = *length > aheadFrames ? SoundDecoder::Start(file, keepMono)
+                                     : std::make_shared<SoundDecoder::Job>(file, keepMono);
+    return std::shared_ptr<SoundClip>(new SoundClip(*length, std::move(job), file.string()));
+}
+
 std::shared_ptr<SoundClip> SoundClip::FromPcm(std::span<const std::int16_t> source, int rate, int channels,
                                               std::string& error) {
     std::vector<std::int16_t> pcm = SoundDecoder::ToDeviceFormat(source, rate, channels, error);
@@ -94,26 +127,27 @@ double SoundClip::Seconds() const {
 }
 
 std::shared_ptr<const SoundClip> SoundClip::AtPitch(float pitch) const {
-    if (!(pitch > 0) || std::abs(pitch - 1) < unchangedPitch) {
+    const std::vector<std::int16_t>& source = Samples();
+    const bool unchanged = !(pitch > 0) || std::abs(pitch - 1) < unchangedPitch;
+    if (source.empty() || (unchanged && channels == channelCount)) {
         return shared_from_this();
     }
-    double speed = pitch;
-    const std::vector<std::int16_t>& samples = Samples();
-    if (samples.empty()) {
-        return shared_from_this();
-    }
+    const double speed = unchanged ? 1.0 : static_cast<double>(pitch);
     auto outFrames = static_cast<std::size_t>(std::max(1.0, std::round(static_cast<double>(frames) / speed)));
-    std::vector<std::int16_t> pcm(outFrames * channelCount);
+    const auto sourceChannels = static_cast<std::size_t>(channels);
+    constexpr auto stereo = static_cast<std::size_t>(channelCount);
+    std::vector<std::int16_t> pcm(outFrames * stereo);
     for (std::size_t frame = 0; frame < outFrames; ++frame) {
         double at = static_cast<double>(frame) * speed;
         auto first = std::min(static_cast<std::size_t>(at), frames - 1);
         std::size_t second = std::min(first + 1, frames - 1);
         double weight = at - static_cast<double>(first);
-        for (int channel = 0; channel < channelCount; ++channel) {
-            double a = samples[first * channelCount + channel];
-            double b = samples[second * channelCount + channel];
-            pcm[frame * channelCount + channel] =
-                static_cast<std::int16_t>(std::lround(a + (b - a) * weight));
+        for (std::size_t channel = 0; channel < stereo; ++channel) {
+            // A mono sound is heard alike on both sides, as the device's own conversion makes it.
+            const std::size_t from = std::min(channel, sourceChannels - 1);
+            double a = source[first * sourceChannels + from];
+            double b = source[second * sourceChannels + from];
+            pcm[frame * stereo + channel] = static_cast<std::int16_t>(std::lround(a + (b - a) * weight));
         }
     }
     return std::shared_ptr<SoundClip>(new SoundClip(std::move(pcm)));

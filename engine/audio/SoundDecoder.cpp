@@ -33,6 +33,7 @@ struct Workers {
     std::deque<std::weak_ptr<SoundDecoder::Job>> queue;
     std::vector<std::thread> threads;
     bool stopping = false;
+    bool held = false;
 
     ~Workers() { Join(); }
 
@@ -78,10 +79,12 @@ bool SoundDecoder::Job::DecodeIfWaiting() {
         state = State::Decoding;
     }
     std::string decodeError;
-    std::vector<std::int16_t> decoded = DecodeNow(file, decodeError);
+    int decodedChannels = 0;
+    std::vector<std::int16_t> decoded = DecodeNow(file, decodeError, keepMono, &decodedChannels);
     {
         std::lock_guard lock(mutex);
         samples = std::move(decoded);
+        channels = decodedChannels;
         error = std::move(decodeError);
         state = State::Done;
     }
@@ -89,16 +92,17 @@ bool SoundDecoder::Job::DecodeIfWaiting() {
     return true;
 }
 
-std::vector<std::int16_t> SoundDecoder::Job::Take(std::string& errorOut) {
+std::vector<std::int16_t> SoundDecoder::Job::Take(std::string& errorOut, int& channelsOut) {
     DecodeIfWaiting();
     std::unique_lock lock(mutex);
     done.wait(lock, [this] { return state == State::Done; });
     errorOut = error;
+    channelsOut = channels;
     return std::move(samples);
 }
 
-std::shared_ptr<SoundDecoder::Job> SoundDecoder::Start(std::filesystem::path file) {
-    auto job = std::make_shared<Job>(std::move(file));
+std::shared_ptr<SoundDecoder::Job> SoundDecoder::Start(std::filesystem::path file, bool keepMono) {
+    auto job = std::make_shared<Job>(std::move(file), keepMono);
     Workers& workers = TheWorkers();
     {
         std::lock_guard lock(workers.mutex);
@@ -107,7 +111,8 @@ std::shared_ptr<SoundDecoder::Job> SoundDecoder::Start(std::filesystem::path fil
             workers.threads.emplace_back([&workers] {
                 for (;;) {
                     std::unique_lock lock(workers.mutex);
-                    workers.wake.wait(lock, [&] { return workers.stopping || !workers.queue.empty(); });
+                    workers.wake.wait(
+                        lock, [&] { return workers.stopping || (!workers.held && !workers.queue.empty()); });
                     if (workers.stopping) {
                         return;
                     }
@@ -125,11 +130,21 @@ std::shared_ptr<SoundDecoder::Job> SoundDecoder::Start(std::filesystem::path fil
     return job;
 }
 
+void SoundDecoder::Hold(bool hold) {
+    Workers& workers = TheWorkers();
+    {
+        std::lock_guard lock(workers.mutex);
+        workers.held = hold;
+    }
+    workers.wake.notify_all();
+}
+
 void SoundDecoder::Stop() {
     TheWorkers().Join();
 }
 
-std::vector<std::int16_t> SoundDecoder::DecodeNow(const std::filesystem::path& file, std::string& error) {
+std::vector<std::int16_t> SoundDecoder::DecodeNow(const std::filesystem::path& file, std::string& error,
+                                                  bool keepMono, int* channelsOut) {
     // Ogg Vorbis is decoded here rather than by the mixer, which holds the device while it decodes, so
     // that neither the game nor the voices already playing wait for a decoding in the background.
     OggVorbis_File vorbis;
@@ -158,7 +173,10 @@ std::vector<std::int16_t> SoundDecoder::DecodeNow(const std::filesystem::path& f
             error = "its Vorbis stream is damaged";
             return {};
         }
-        return ToDeviceFormat(pcm, rate, channels, error);
+        if (channelsOut) {
+            *channelsOut = keepMono && channels == 1 ? 1 : deviceChannels;
+        }
+        return ToDeviceFormat(pcm, rate, channels, error, keepMono);
     }
     Mix_Chunk* decoded = Mix_LoadWAV(file.string().c_str());
     if (decoded == nullptr) {
@@ -171,11 +189,14 @@ std::vector<std::int16_t> SoundDecoder::DecodeNow(const std::filesystem::path& f
     if (pcm.empty()) {
         error = "it holds no sound";
     }
+    if (channelsOut) {
+        *channelsOut = deviceChannels;
+    }
     return pcm;
 }
 
 std::vector<std::int16_t> SoundDecoder::ToDeviceFormat(std::span<const std::int16_t> source, int rate,
-                                                       int channels, std::string& error) {
+                                                       int channels, std::string& error, bool keepMono) {
     constexpr auto maxBytes = static_cast<std::size_t>(std::numeric_limits<int>::max());
     if (channels < 1 || channels > maxSourceChannels || rate <= 0 || source.empty() ||
         source.size() % static_cast<std::size_t>(channels) != 0 ||
@@ -185,9 +206,10 @@ std::vector<std::int16_t> SoundDecoder::ToDeviceFormat(std::span<const std::int1
     }
     // SDL_AudioCVT rather than SDL_AudioStream, whose resampler drops the
     // last thousand or so frames of a sound.
+    const int outChannels = keepMono && channels == 1 ? 1 : deviceChannels;
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
-                          deviceChannels, deviceRate) < 0) {
+                          static_cast<Uint8>(outChannels), deviceRate) < 0) {
         error = SDL_GetError();
         return {};
     }
@@ -206,7 +228,7 @@ std::vector<std::int16_t> SoundDecoder::ToDeviceFormat(std::span<const std::int1
         return {};
     }
     pcm.resize(static_cast<std::size_t>(conversion.len_cvt) / sizeof(std::int16_t));
-    pcm.resize(pcm.size() - pcm.size() % deviceChannels);
+    pcm.resize(pcm.size() - pcm.size() % static_cast<std::size_t>(outChannels));
     if (pcm.empty()) {
         error = "the samples make no sound";
     }

@@ -66,15 +66,24 @@ glm::vec2 Renderer::WindowToScreen(glm::vec2 pixel) const {
 }
 
 void Renderer::BeginFrame(const Color& clear) {
-    // The bars beyond the screen's range stay a calm dark plum.
-    SDL_SetRenderDrawColor(renderer, 61, 53, 82, 255);
-    SDL_RenderClear(renderer);
     SDL_Rect area{static_cast<int>(std::lround(offset.x)), static_cast<int>(std::lround(offset.y)),
                   static_cast<int>(std::lround(screen.x * scale)),
                   static_cast<int>(std::lround(screen.y * scale))};
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(clear.r * 255), static_cast<Uint8>(clear.g * 255),
-                           static_cast<Uint8>(clear.b * 255), 255);
-    SDL_RenderFillRect(renderer, &area);
+    const glm::ivec2 window = WindowSize();
+    const auto r = static_cast<Uint8>(clear.r * 255);
+    const auto g = static_cast<Uint8>(clear.g * 255);
+    const auto b = static_cast<Uint8>(clear.b * 255);
+    if (area.x <= 0 && area.y <= 0 && area.x + area.w >= window.x && area.y + area.h >= window.y) {
+        // No bars: the screen fills the window, and clearing it is the whole of it.
+        SDL_SetRenderDrawColor(renderer, r, g, b, 255);
+        SDL_RenderClear(renderer);
+    } else {
+        // The bars beyond the screen's range stay a calm dark plum.
+        SDL_SetRenderDrawColor(renderer, 61, 53, 82, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawColor(renderer, r, g, b, 255);
+        SDL_RenderFillRect(renderer, &area);
+    }
     drawCalls = 0;
 }
 
@@ -197,7 +206,12 @@ void Renderer::EndFrame(bool present) {
     lastDrawCalls = drawCalls;
     if (present) {
         SDL_RenderPresent(renderer);
+        return;
     }
+    // A frame that is drawn but not shown (a tool's) is carried out all the same: the graphics
+    // driver holds every texture that waiting drawings use, also those let go meanwhile, until it has
+    // carried them out, which it does for a frame that is shown.
+    Finish();
 }
 
 void Renderer::Finish() {

@@ -237,6 +237,14 @@ void Sprites::UnloadAtlas(const std::string& folder) {
     registry.atlases.erase(it);
 }
 
+void Sprites::ReleasePages(const std::string& folder) {
+    if (auto it = Get().atlases.find(folder); it != Get().atlases.end()) {
+        for (auto& page : it->second.pages) {
+            page->texture.reset();
+        }
+    }
+}
+
 const Sprite* Sprites::Find(const std::string& name) {
     Registry& registry = Get();
     auto it = registry.sprites.find(name);

@@ -66,6 +66,9 @@ public:
     /// made only when a renderer exists; the sizes are known either way.
     static bool LoadAtlas(const std::string& root, const std::string& folder);
     static void UnloadAtlas(const std::string& folder);
+    /// Lets go of the pictures of an atlas's pages and keeps its sprites: a page is read again when
+    /// something on it is drawn (an atlas kept for the whole run, in a scene that does not name it).
+    static void ReleasePages(const std::string& folder);
     static const Sprite* Find(const std::string& name);
     static bool IsLoaded(const std::string& folder);
     static std::vector<std::string> LoadedAtlases();

@@ -18,7 +18,7 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     /// Loads a PNG (straight alpha) and premultiplies it; nullptr on failure
-    /// (logged).
+    /// (logged). The pixels go to the card a band of rows at a time.
     static std::shared_ptr<Texture> Load(const std::string& path);
     /// From premultiplied RGBA8 pixels, row by row from the top.
     static std::shared_ptr<Texture> FromPixels(int width, int height, const std::uint8_t* rgba,
@@ -35,6 +35,11 @@ public:
     static std::size_t LiveBytes();
 
 private:
+    /// An empty texture with premultiplied blending; nullptr without a renderer or on failure (logged).
+    static std::shared_ptr<Texture> Create(int width, int height, bool streaming);
+    /// Reads the whole picture with the image library, for a file that cannot be read by rows.
+    static std::shared_ptr<Texture> LoadWhole(const std::string& path);
+
     SDL_Texture* handle = nullptr;
     int width = 0;
     int height = 0;

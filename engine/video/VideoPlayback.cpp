@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/video/VideoError.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace Tolvo::Engine {
@@ -125,6 +126,11 @@ const VideoSound& VideoPlayback::Sound() {
         }
     }
     return *sound;
+}
+
+bool VideoPlayback::IsSoundReady() const {
+    return sound.has_value() || !soundDecoding.valid() ||
+           soundDecoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 void VideoPlayback::DecodeSoundInBackground() {

@@ -64,6 +64,8 @@ public:
     /// Begins decoding the sound track on a thread of its own, so that a screen made ready while its
     /// scene loads does not hold the load for it; Sound() then waits for what is left.
     void DecodeSoundInBackground();
+    /// Whether Sound() would give the track without waiting.
+    bool IsSoundReady() const;
 
 private:
     /// Decodes the picture at `seconds`; on failure logs it and stops, returning false.

@@ -6,6 +6,8 @@
 #include "engine/scene/SceneBuilder.h"
 #include "engine/ui/Image.h"
 
+#include <cmath>
+#include <span>
 #include <vector>
 
 namespace Tolvo::Engine {
@@ -71,11 +73,10 @@ void VideoPlayer::Play() {
     }
     playback.Play();
     ended = false;
-    const VideoSound& sound = playback.Sound();
     SoundSystem::Main().Stop(voice);
-    if (!sound.IsEmpty()) {
-        voice = SoundSystem::Main().PlayPcm(sound.samples, sound.sampleRate, sound.channels, soundBus);
-    }
+    voice = {};
+    isSoundWaiting = true;
+    StartSoundWhenReady();
     Advance();
 }
 
@@ -83,6 +84,26 @@ void VideoPlayer::Stop() {
     playback.Stop();
     SoundSystem::Main().Stop(voice);
     voice = {};
+    isSoundWaiting = false;
+}
+
+void VideoPlayer::StartSoundWhenReady() {
+    if (!isSoundWaiting || !playback.IsSoundReady()) {
+        return;
+    }
+    isSoundWaiting = false;
+    const VideoSound& sound = playback.Sound();
+    if (sound.IsEmpty() || !playback.IsPlaying()) {
+        return;
+    }
+    // The frames that the picture has passed while the track was decoded are left out.
+    const auto passed = static_cast<long>(std::lround(playback.Time() * sound.sampleRate));
+    if (passed >= sound.FrameCount()) {
+        return;
+    }
+    std::span<const std::int16_t> rest(sound.samples);
+    voice = SoundSystem::Main().PlayPcm(rest.subspan(static_cast<std::size_t>(passed * sound.channels)),
+                                        sound.sampleRate, sound.channels, soundBus);
 }
 
 void VideoPlayer::ClearTexture() {
@@ -98,6 +119,7 @@ void VideoPlayer::Advance() {
     }
     bool wasPlaying = playback.IsPlaying();
     playback.Update();
+    StartSoundWhenReady();
     if (wasPlaying && !playback.IsPlaying() && !ended) {
         failed = true;  // it broke on the way
     }
@@ -119,6 +141,7 @@ void VideoPlayer::Advance() {
 }
 
 void VideoPlayer::Ended() {
+    isSoundWaiting = false;
     if (isLooping) {
         const VideoSound& sound = playback.Sound();
         if (!sound.IsEmpty()) {

@@ -54,6 +54,9 @@ public:
 private:
     void Advance();
     void Ended();
+    /// Starts the sound track once its decoding is done, from where the picture is by then, so that
+    /// the first picture never waits for the whole track.
+    void StartSoundWhenReady();
 
     std::string clip;
     std::string targetTexture;
@@ -67,6 +70,7 @@ private:
     Voice voice;
     bool failed = false;
     bool ended = false;
+    bool isSoundWaiting = false;  // played, and its sound track not started yet
 };
 
 }  // namespace Tolvo::Engine

@@ -61,7 +61,7 @@ class LogoWatch : public AppFixture {
 protected:
     LogoWatch() { OpenSound({"app/sounds.yaml"}); }  // names the bus the video's sound plays on
 
-    void StartLogo(const Case& c) {
+    void StartLogo(const Case& c, const std::string& watcherSettings = "") {
         std::filesystem::remove(assets / "logo/logo.ogv");
         if (c.file != ClipFile::Missing) {
             Bytes bytes = ClipBytes(c.file);
@@ -70,7 +70,7 @@ protected:
         std::string video =
             std::string("  - name: LogoVideo\n    VideoPlayer: {clip: \"") + c.clipSetting +
             "\", targetTexture: LogoVideo, playOnAwake: " + (c.playOnAwake ? "true" : "false") +
-            "}\n    LogoPlayer: {}\n";
+            "}\n    LogoPlayer: {" + watcherSettings + "}\n  - name: Still\n    Image: {}\n";
         WriteScenes({{"Logo", LogoSceneNodes(video)}, {"MainMenu", PlainScene()}});
         Start("Logo");
     }
@@ -103,6 +103,33 @@ TEST_F(LogoWatch, LeadsToTheMenuOnceTheVideoHasPlayedOrCannotPlay) {
             EXPECT_FALSE(SessionManager::Instance()->IsLoadingScene());
         }
         EXPECT_EQ(!problems.empty(), c.logsAnError) << Problems();
+    }
+}
+
+// The still picture behind the video is hidden from the first frame while the video covers it, also
+// once it has ended on its last picture, and shown when the video cannot play or never starts.
+TEST_F(LogoWatch, TheStillPictureShowsOnlyWhereNoVideoPictureCoversIt) {
+    struct Shown {
+        const char* name;
+        ClipFile file;
+        bool playOnAwake;
+        bool shown;
+    };
+    for (const Shown& c :
+         {Shown{"plays", ClipFile::Whole, true, false}, Shown{"has no file", ClipFile::Missing, true, true},
+          Shown{"breaks while it plays", ClipFile::BadFrame, true, true},
+          Shown{"never starts", ClipFile::Whole, false, true}}) {
+        SCOPED_TRACE(c.name);
+        FreshRun();
+        StartLogo({c.name, c.file, "logo/logo.ogv", c.playOnAwake, true, false}, "picture: Still");
+        Run(frameSeconds);
+        if (c.file != ClipFile::BadFrame) {
+            EXPECT_EQ(Find("Still")->ActiveSelf(), c.shown) << "in the first frame";
+        }
+        Run(0.5);
+        EXPECT_EQ(Find("Still")->ActiveSelf(), c.shown);
+        RunUntil([&] { return Watcher().HasVideoFinished(); }, 4);
+        EXPECT_EQ(Find("Still")->ActiveSelf(), c.shown) << "at the end";
     }
 }
 

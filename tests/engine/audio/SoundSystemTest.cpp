@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -477,6 +479,54 @@ TEST_F(SoundTest, AClipKnowsItsLengthFromItsFileAndDecodesToExactlyThat) {
     std::string error;
     EXPECT_FALSE(SoundClip::Load(folder / "sounds/noise.ogg", error));
     EXPECT_FALSE(error.empty());
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+// An effect stays as its file is, in mono, until it is first played, and a voice hears it in stereo as
+// the same file read as a song sounds, at any pitch.
+TEST_F(SoundTest, AMonoEffectIsHeldInMonoUntilPlayedAndHeardInStereo) {
+    std::string error;
+    std::shared_ptr<SoundClip> effect = SoundClip::LoadEffect(folder / one, error);
+    ASSERT_TRUE(effect) << error;
+    std::shared_ptr<SoundClip> song = SoundClip::Load(folder / one, error);
+    ASSERT_TRUE(song) << error;
+    EXPECT_FALSE(effect->IsDecoded()) << "nothing played it yet";
+    EXPECT_DOUBLE_EQ(effect->Seconds(), song->Seconds());
+    for (float pitch : {1.0f, 1.25f, 0.8f}) {
+        SCOPED_TRACE(pitch);
+        std::shared_ptr<const SoundClip> heard = effect->AtPitch(pitch);
+        std::shared_ptr<const SoundClip> expected = song->AtPitch(pitch);
+        ASSERT_NE(heard->Chunk(), nullptr);
+        ASSERT_NE(expected->Chunk(), nullptr);
+        ASSERT_EQ(heard->Chunk()->alen, expected->Chunk()->alen);
+        const auto* heardSamples = reinterpret_cast<const std::int16_t*>(heard->Chunk()->abuf);
+        const auto* expectedSamples = reinterpret_cast<const std::int16_t*>(expected->Chunk()->abuf);
+        int largestDifference = 0;
+        for (std::size_t index = 0; index < expected->Chunk()->alen / sizeof(std::int16_t); ++index) {
+            largestDifference =
+                std::max(largestDifference, std::abs(heardSamples[index] - expectedSamples[index]));
+        }
+        // The device's own widening to stereo scales by 32767/32768; nothing else differs.
+        EXPECT_LE(largestDifference, 2);
+    }
+    EXPECT_TRUE(effect->IsDecoded());
+    EXPECT_EQ(effect->Chunk(), nullptr) << "in mono it is played only through its stereo form";
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+// Held (while the first picture is made), the decoders begin nothing, and a sound wanted meanwhile is
+// decoded by whoever wants it rather than waited for.
+TEST_F(SoundTest, WhileTheDecodersAreHeldASoundIsDecodedByItsTaker) {
+    SoundDecoder::Hold(true);
+    std::string error;
+    std::shared_ptr<SoundClip> song = SoundClip::Load(folder / one, error);
+    ASSERT_TRUE(song) << error;
+    ASSERT_NE(song->Chunk(), nullptr);
+    EXPECT_EQ(song->Chunk()->alen, std::size_t{44100} * SoundClip::channelCount * sizeof(std::int16_t));
+    SoundDecoder::Hold(false);
+    std::shared_ptr<SoundClip> later = SoundClip::Load(folder / half, error);
+    ASSERT_TRUE(later) << error;
+    EXPECT_NE(later->Chunk(), nullptr);
     EXPECT_THAT(problems, IsEmpty());
 }
 

@@ -1,4 +1,6 @@
+#include "engine/core/Log.h"
 #include "engine/platform/App.h"
+#include "engine/render/PngRows.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -7,8 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -54,6 +60,34 @@ protected:
     }
 
     std::size_t Held() const { return Texture::LiveBytes() - before; }
+
+    /// Reads a picture and draws it over the whole black window, as a premultiplied picture shows its
+    /// colours times its alpha there; nullptr when it cannot be read.
+    std::shared_ptr<Texture> LoadAndDraw(const std::string& path) {
+        std::shared_ptr<Texture> texture = Texture::Load(path);
+        SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
+        if (texture && renderer) {
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture->Handle(), nullptr, nullptr);
+        }
+        return texture;
+    }
+
+    /// A pixel of the window (from the top left), without its alpha.
+    static std::array<int, 3> WindowPixel(int x, int y) {
+        SDL_Rect one{x, y, 1, 1};
+        std::uint8_t rgba[4] = {};
+        SDL_RenderReadPixels(SDL_GetRenderer(SDL_GetWindowFromID(1)), &one, SDL_PIXELFORMAT_ABGR8888, rgba,
+                             4);
+        return std::array<int, 3>{rgba[0], rgba[1], rgba[2]};
+    }
+
+    static int WindowHeight() {
+        int height = 0;
+        SDL_GetRendererOutputSize(SDL_GetRenderer(SDL_GetWindowFromID(1)), nullptr, &height);
+        return height;
+    }
 
     std::unique_ptr<App> app;
     std::filesystem::path root;
@@ -129,30 +163,32 @@ TEST_F(AtlasPages, ATallPageIsReadWholeAndPremultiplied) {
     IMG_SavePNG(surface, path.c_str());
     SDL_FreeSurface(surface);
 
-    std::shared_ptr<Texture> texture = Texture::Load(path);
+    std::shared_ptr<Texture> texture = LoadAndDraw(path);
     ASSERT_NE(texture, nullptr);
     EXPECT_EQ(texture->Height(), height);
     EXPECT_EQ(Held(), std::size_t{width} * height * 4);
     // Drawn over a black window, a premultiplied picture shows its colours times its alpha.
-    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
-    ASSERT_NE(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture->Handle(), nullptr, nullptr);
-    int windowHeight = 0;
-    SDL_GetRendererOutputSize(renderer, nullptr, &windowHeight);
-    auto pixelAt = [&](int y) {
-        SDL_Rect one{width / 2, y, 1, 1};
-        std::uint8_t rgba[4] = {};
-        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, rgba, 4);
-        return std::array<int, 3>{rgba[0], rgba[1], rgba[2]};
-    };
-    EXPECT_EQ(pixelAt(windowHeight / 10), (std::array<int, 3>{200, 40, 60}));
-    std::array<int, 3> faded = pixelAt(windowHeight * 9 / 10);
+    EXPECT_EQ(WindowPixel(width / 2, WindowHeight() / 10), (std::array<int, 3>{200, 40, 60}));
+    std::array<int, 3> faded = WindowPixel(width / 2, WindowHeight() * 9 / 10);
     const std::array<int, 3> expected{20, 100, 50};
     for (int channel = 0; channel < 3; ++channel) {
         EXPECT_NEAR(faded[channel], expected[channel], 2) << channel;
     }
+}
+
+// Pages let go of at once keep their atlas's sprites, and are read again when drawn.
+TEST_F(AtlasPages, ReleasedPagesComeBackWhenDrawn) {
+    ASSERT_TRUE(Sprites::LoadAtlas(root.string(), "box"));
+    const SpriteFrame* near = Sprites::Find("box/square")->FrameFor(1.0f);
+    ASSERT_NE(near->PageTexture(), nullptr);
+    EXPECT_EQ(Held(), largePage);
+    Sprites::ReleasePages("box");
+    EXPECT_EQ(Held(), 0u);
+    ASSERT_NE(Sprites::Find("box/square"), nullptr);
+    EXPECT_NE(near->PageTexture(), nullptr);
+    EXPECT_EQ(Held(), largePage);
+    Sprites::ReleasePages("no such atlas");
+    EXPECT_EQ(Held(), largePage);
 }
 
 // A page that nothing drew for a while is let go, and read again when something on it is drawn.
@@ -174,3 +210,136 @@ TEST_F(AtlasPages, APageNothingDrewGoesAndComesBackWhenDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The pixels of a picture as the image library reads it, as RGBA rows without padding.
+std::vector<std::uint8_t> ImageLibraryPixels(const std::string& path, int& width, int& height) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        return {};
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    width = rgba->w;
+    height = rgba->h;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(
+            &pixels[static_cast<std::size_t>(y) * width * 4],
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(width) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    return pixels;
+}
+
+}  // namespace
+
+// Read a few rows at a time, a picture has the pixels the image library gives it, whatever its
+// colour type; a file cut short is refused with its reason, and no texture is made of it.
+TEST_F(AtlasPages, PicturesReadByRowsHaveTheImageLibrarysPixels) {
+    constexpr int width = 37;
+    constexpr int height = 23;
+    SDL_Surface* rgb = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, width, height, 8, SDL_PIXELFORMAT_INDEX8);
+    const SDL_Color colours[] = {{250, 20, 30, 255}, {10, 200, 90, 255}, {40, 60, 230, 255}};
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, 3);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            auto* pixel = static_cast<std::uint8_t*>(rgb->pixels) +
+                          static_cast<std::ptrdiff_t>(y) * rgb->pitch + static_cast<std::ptrdiff_t>(x) * 3;
+            pixel[0] = static_cast<std::uint8_t>(x * 7);
+            pixel[1] = static_cast<std::uint8_t>(y * 11);
+            pixel[2] = static_cast<std::uint8_t>(x * y);
+            static_cast<std::uint8_t*>(indexed->pixels)[y * indexed->pitch + x] =
+                static_cast<std::uint8_t>((x + y) % 3);
+        }
+    }
+    const std::string rgbPath = (root / "atlas" / "rgb.png").string();
+    const std::string indexedPath = (root / "atlas" / "indexed.png").string();
+    IMG_SavePNG(rgb, rgbPath.c_str());
+    IMG_SavePNG(indexed, indexedPath.c_str());
+    SDL_FreeSurface(rgb);
+    SDL_FreeSurface(indexed);
+    const std::string gamePage = std::string(TOLVO_BINARY_DIR) + "/assets/atlas/logo-05x-0.png";
+
+    for (const std::string& path : {gamePage, rgbPath, indexedPath}) {
+        SCOPED_TRACE(path);
+        int expectedWidth = 0;
+        int expectedHeight = 0;
+        std::vector<std::uint8_t> expected = ImageLibraryPixels(path, expectedWidth, expectedHeight);
+        ASSERT_FALSE(expected.empty());
+        PngRows png;
+        std::string error;
+        ASSERT_TRUE(png.Open(path, error)) << error;
+        ASSERT_EQ(png.Width(), expectedWidth);
+        ASSERT_EQ(png.Height(), expectedHeight);
+        constexpr int bandRows = 5;
+        const std::size_t rowBytes = static_cast<std::size_t>(png.Width()) * 4;
+        std::vector<std::uint8_t> band(bandRows * rowBytes);
+        std::vector<std::uint8_t> read;
+        for (int rows = png.Read(band, error); rows > 0; rows = png.Read(band, error)) {
+            read.insert(read.end(), band.begin(),
+                        band.begin() + static_cast<std::ptrdiff_t>(rows * rowBytes));
+        }
+        EXPECT_TRUE(read == expected) << "the pixels differ";
+    }
+
+    std::ifstream whole(gamePage, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    const std::string cutPath = (root / "atlas" / "cut.png").string();
+    std::ofstream(cutPath, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    PngRows cut;
+    std::string error;
+    ASSERT_TRUE(cut.Open(cutPath, error)) << "its header is whole";
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(cut.Width()) * 4 * 64);
+    int rows = 0;
+    while ((rows = cut.Read(band, error)) > 0) {
+    }
+    EXPECT_EQ(rows, -1);
+    EXPECT_EQ(error, "the file is cut short");
+    std::vector<std::string> logged;
+    int listener = Log::AddListener([&](LogLevel, std::string_view text) { logged.emplace_back(text); });
+    EXPECT_EQ(Texture::Load(cutPath), nullptr);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(logged, std::vector<std::string>{"cannot read picture " + cutPath + ": the file is cut short"});
+    EXPECT_EQ(Held(), 0u);
+    EXPECT_FALSE(cut.Open((root / "scenes.yaml").string(), error));
+    EXPECT_EQ(error, "it is not a PNG");
+}
+
+// A page wider than a band is sent to the card band by band, and is the same picture for it.
+TEST_F(AtlasPages, AWidePageReadInBandsIsOnePicture) {
+    constexpr int width = 1024;
+    constexpr int height = 600;
+    constexpr int stripes = 8;
+    constexpr int stripeRows = height / stripes;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    auto colourOf = [](int stripe) {
+        return std::array<int, 4>{20 + 30 * stripe, 200 - 20 * stripe, 60 + 10 * stripe,
+                                  stripe % 2 ? 255 : 128};
+    };
+    for (int stripe = 0; stripe < stripes; ++stripe) {
+        SDL_Rect rect{0, stripe * stripeRows, width, stripeRows};
+        auto [r, g, b, a] = colourOf(stripe);
+        SDL_FillRect(surface, &rect, SDL_MapRGBA(surface->format, r, g, b, a));
+    }
+    std::string path = (root / "atlas" / "wide.png").string();
+    IMG_SavePNG(surface, path.c_str());
+    SDL_FreeSurface(surface);
+
+    std::shared_ptr<Texture> texture = LoadAndDraw(path);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(Held(), std::size_t{width} * height * 4);
+    for (int stripe = 0; stripe < stripes; ++stripe) {
+        SCOPED_TRACE(stripe);
+        // The middle of the stripe, drawn over black: its colours times its alpha.
+        std::array<int, 3> rgba =
+            WindowPixel(width / 8, (stripe * stripeRows + stripeRows / 2) * WindowHeight() / height);
+        auto [r, g, b, a] = colourOf(stripe);
+        EXPECT_NEAR(rgba[0], r * a / 255.0, 2);
+        EXPECT_NEAR(rgba[1], g * a / 255.0, 2);
+        EXPECT_NEAR(rgba[2], b * a / 255.0, 2);
+    }
+}

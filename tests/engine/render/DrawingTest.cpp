@@ -134,4 +134,43 @@ TEST_F(Drawing, APictureReadFromDiskIsPremultipliedAndShowsOverWhatIsBehind) {
     EXPECT_EQ(ColorAt(1536, 768), 0x00ff00u);
 }
 
+// A screen that fills the window shows its colour to every edge; one narrower than the window has
+// calm plum bars beside it.
+TEST_F(Drawing, TheScreenFillsTheWindowOrStandsBetweenBars) {
+    struct Shape {
+        glm::ivec2 window;
+        bool bars;
+    };
+    for (const Shape& shape : {Shape{{480, 360}, false}, Shape{{1000, 360}, true}}) {
+        SCOPED_TRACE(shape.window.x);
+        red.reset();
+        blue.reset();
+        app.reset();
+        AppOptions options;
+        options.offscreen = true;
+        options.size = shape.window;
+        options.assetRoot = root.string();
+        app = std::make_unique<App>(options);
+        std::string problem;
+        ASSERT_TRUE(app->Open(problem)) << problem;
+        Renderer& renderer = *Renderer::Get();
+        ASSERT_EQ(renderer.WindowSize(), shape.window);
+        renderer.BeginFrame(Color{0, 0, 1, 1});
+        renderer.EndFrame(false);
+        int width = 0;
+        int height = 0;
+        auto pixels = renderer.ReadPixels(width, height);
+        auto at = [&](int x, int y) {
+            const std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(y) * width + x) * 4;
+            return static_cast<std::uint32_t>((p[0] << 16) | (p[1] << 8) | p[2]);
+        };
+        constexpr std::uint32_t plum = 0x3d3552;
+        constexpr std::uint32_t screenBlue = 0x0000ff;
+        EXPECT_EQ(at(0, height / 2), shape.bars ? plum : screenBlue);
+        EXPECT_EQ(at(width - 1, height / 2), shape.bars ? plum : screenBlue);
+        EXPECT_EQ(at(width / 2, 0), screenBlue);
+        EXPECT_EQ(at(width / 2, height / 2), screenBlue);
+    }
+}
+
 }  // namespace
