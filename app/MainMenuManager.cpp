@@ -1,6 +1,7 @@
 #include "app/MainMenuManager.h"
 
 #include "app/SessionManager.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/ExternalLink.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// The town camera's object, whose saved position the menu's zoom aims at.
 const char* const townCameraName = "Main Camera";
+/// The menu's tune, heard whenever the intro video (which has its own) is not.
+const char* const menuMusic = "MenuMusic";
 
 }  // namespace
 
@@ -67,6 +70,8 @@ void MainMenuManager::Start() {
         if (session->FirstSessionStarted()) {
             session->DeleteAllSaveFiles();
         }
+    } else {
+        SoundSystem::Main().StartPlaylist(menuMusic);
     }
     MapScaleUp();
     glm::vec3 mapPosition = mapBigImageTransform ? mapBigImageTransform.Get()->LocalPosition() : glm::vec3(0);
@@ -133,6 +138,7 @@ void MainMenuManager::ContinueGame() {
         glm::vec3 target(cameraPosition.x * posXmoveFactor, cameraPosition.y * posYmoveFactor, 0);
         Tweens::LocalMove(*map, target, scalingTime);
     }
+    SoundSystem::Main().FadePlaylist(0, scalingTime);
     if (SessionManager* session = SessionManager::Instance()) {
         session->LoadScene(SceneNames::Map);
     }
@@ -147,6 +153,7 @@ void MainMenuManager::PlayIntroVideo() {
 }
 
 void MainMenuManager::ActivateIntroVideo() {
+    SoundSystem::Main().StopPlaylist();
     if (Node* panel = videoPanel.Get()) {
         panel->SetActive(true);
     }
@@ -167,6 +174,7 @@ void MainMenuManager::CloseVideoPanel() {
         panel->SetActive(false);
     }
     ResetScale(playIntroButton.Get());
+    SoundSystem::Main().StartPlaylist(menuMusic);
 }
 
 void MainMenuManager::GoToParentsPage() {

@@ -4,6 +4,7 @@
 #include "app/MainMenuManager.h"
 #include "app/ResetButton.h"
 #include "app/SessionManager.h"
+#include "engine/audio/SoundSystem.h"
 #include "engine/store/SaveStore.h"
 #include "engine/ui/TextLabel.h"
 #include "save/SaveMessages.h"
@@ -146,6 +147,25 @@ TEST_F(MenuFaults, TrueFirstStartWipesOldSavesAfterRecordingIt) {
 
     EXPECT_FALSE(store->FileExists("Car1"));
     EXPECT_TRUE(store->Load<bool>("isIntroVideoShown", "", false, preferences));
+    EXPECT_EQ(driver->Warnings() + driver->Errors(), 0)
+        << (driver->Problems().empty() ? "" : driver->Problems()[0]);
+}
+
+// Not a fault, but the same start: the menu's tune is heard in the menu, never
+// over the intro video's own sound, and again once the video is closed.
+TEST_F(MenuFaults, MenuTunePlaysExceptOverTheIntroVideo) {
+    StartToMenu();  // a first start: the intro video plays
+    SoundSystem& sound = SoundSystem::Main();
+    ASSERT_TRUE(driver->IsShown("MenuCanvas/VideoPanel"));
+    EXPECT_EQ(sound.MusicVolume(), 0);
+
+    ASSERT_TRUE(driver->Tap("MenuCanvas/VideoPanel/Exit"));
+    ASSERT_TRUE(driver->WaitUntil([&] { return !driver->IsShown("MenuCanvas/VideoPanel"); }, 3));
+    EXPECT_TRUE(driver->WaitUntil([&] { return sound.MusicVolume() > 0; }, 3));
+
+    ASSERT_TRUE(driver->Tap("MenuCanvas/GrownUps/Intro/Button"));
+    ASSERT_TRUE(driver->WaitUntil([&] { return driver->IsShown("MenuCanvas/VideoPanel"); }, 3));
+    EXPECT_EQ(sound.MusicVolume(), 0);
     EXPECT_EQ(driver->Warnings() + driver->Errors(), 0)
         << (driver->Problems().empty() ? "" : driver->Problems()[0]);
 }
