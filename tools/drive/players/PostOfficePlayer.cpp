@@ -219,6 +219,7 @@ bool Sort(Driver& driver) {
 // The town's side: the parcel in the post car, the car, the post boxes.
 
 constexpr float hop = 3;               // world units a parcel is carried at a time
+constexpr float leastHop = 0.5f;       // world units nearer a carried parcel comes at least each hop
 constexpr float driveDistance = 1.6f;  // world units the car is driven along the road
 constexpr float driveStretch = 1.5f;   // world units the finger leads the car at a time
 constexpr glm::vec2 roadUp{6, -3.4f};  // on the road up beside the post office
@@ -254,9 +255,10 @@ glm::vec2 FootOf(Map::Package& parcel) {
     return glm::vec2(parcel.GetNode().WorldPosition());
 }
 
-/// Carries a parcel by its middle, in hops that stay on the screen, and
-/// lets it go with its foot at `target`.
-void CarryParcel(Driver& driver, Map::Package& parcel, glm::vec2 target) {
+/// Carries a parcel by its middle, in hops that stay on the screen, and lets it go with its foot at
+/// `target`; whatever the monkey or an earlier visit left over the parcel is carried aside before
+/// each hop. False when something stays over it or a hop brings it no nearer.
+bool CarryParcel(Driver& driver, Map::Package& parcel, glm::vec2 target) {
     while (true) {
         const glm::vec2 foot = FootOf(parcel);
         const glm::vec2 way = target - foot;
@@ -264,11 +266,22 @@ void CarryParcel(Driver& driver, Map::Package& parcel, glm::vec2 target) {
         const glm::vec2 next = length > hop ? foot + way / length * hop : target;
         LookAt(driver, (foot + next) / 2.0f);
         const glm::vec2 grip = glm::vec2(parcel.GetNode().WorldPosition()) + glm::vec2(0, 0.15f);
+        if (!ShopFingers::CarryAsideFrom(driver, parcel.GetNode(),
+                                         Camera::Main()->WorldToScreenPoint(grip))) {
+            return false;
+        }
+        LookAt(driver, (foot + next) / 2.0f);
         const glm::vec2 finger = next - glm::vec2(0, parcel.DragOffsetY());
         driver.DragAt(Pixel(grip), Pixel(finger), 0.8f);
         driver.Wait(0.4);
         if (length <= hop || !parcel.GetNode().ActiveInHierarchy()) {
-            return;
+            return true;
+        }
+        if (glm::distance(FootOf(parcel), target) > length - leastHop) {
+            std::cerr << fmt::format("{} came no nearer than {:.2f}, {:.2f} on its way to {:.2f}, {:.2f}\n",
+                                     parcel.GetNode().Path(), FootOf(parcel).x, FootOf(parcel).y, target.x,
+                                     target.y);
+            return false;
         }
     }
 }
@@ -382,13 +395,17 @@ bool Deliver(Driver& driver, int box) {
         return Fail("the town lacks the post boxes' drop places");
     }
     size_t heard = driver.SoundsHeard().size();
-    CarryParcel(driver, *parcel, SlotOf(*wrong));
+    if (!CarryParcel(driver, *parcel, SlotOf(*wrong))) {
+        return Fail(fmt::format("the parcel could not be carried to the post box {}", wrongBox));
+    }
     if (!parcel->GetNode().ActiveInHierarchy() || DataManager::IsPackageOpened(parcel->GetNode().Name()) ||
         glm::distance(FootOf(*parcel), SlotOf(*wrong)) > 0.3f) {
         return Fail("a parcel let go at another post box was taken or did not stay where it was let go");
     }
     driver.Stage("20-wrong-box-refuses");
-    CarryParcel(driver, *parcel, SlotOf(*right));
+    if (!CarryParcel(driver, *parcel, SlotOf(*right))) {
+        return Fail(fmt::format("the parcel could not be carried to its post box {}", box));
+    }
     if (parcel->GetNode().ActiveInHierarchy() || !DataManager::IsPackageOpened(parcel->GetNode().Name())) {
         return Fail("the parcel let go at its own post box did not open");
     }
