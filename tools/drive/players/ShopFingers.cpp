@@ -96,7 +96,12 @@ Node* ReachedAt(glm::vec2 screen) {
 }
 
 bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
+    const ObjectId wantedId = wanted.Id();
     for (int moved = 0;; ++moved) {
+        if (!Object::Find(wantedId)) {
+            // Something carried aside went through a door, and the town with `wanted` is gone.
+            return false;
+        }
         Node* inTheWay = ReachedAt(screen);
         // Only what a finger can carry is carried; what stands fixed is the town's own.
         if (!inTheWay || IsPartOf(inTheWay, wanted) || !inTheWay->GetComponent<Map::MovableObject>()) {

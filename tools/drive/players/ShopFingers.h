@@ -35,7 +35,8 @@ bool PayWithPurse(Driver& driver, const std::string& till, const std::string& pa
 Engine::Node* ReachedAt(glm::vec2 screen);
 /// Carries aside, as a child would, whatever movable thing the monkey or an earlier visit left over
 /// `wanted` at a point of the canvas (a sticker a character holds too), so that a press there reaches
-/// `wanted` (or the town's fixed things there); false when it stays.
+/// `wanted` (or the town's fixed things there); false when it stays, or when the town went with
+/// `wanted` (a thing carried aside went through a door).
 bool CarryAsideFrom(Driver& driver, const Engine::Node& wanted, glm::vec2 screen);
 /// Brings the town to where a child could go on after anyone's play: a change of scene under way
 /// ends, an open picture book is closed by its button, a flick comes to rest. False (with `who`
