@@ -67,9 +67,22 @@ void TapWorld(Driver& driver, glm::vec2 at) {
     driver.Wait(0.1);
 }
 
-/// Carries a thing by its middle to a world point, slowly.
-void Carry(Driver& driver, Node& thing, glm::vec2 to) {
-    glm::vec2 from = WorldOf(thing) + glm::vec2(0, 0.5f);
+/// World units above its foot that a character is held by.
+constexpr float characterGrip = 0.5f;
+
+/// World units above its foot that a thing is held by: the middle of its picture, or a character's grip
+/// (a character's picture is its rig). A small thing, such as a ticket, is missed above it.
+float GripOf(const Node& thing) {
+    if (const auto* picture = thing.GetComponent<SpriteRenderer>()) {
+        auto [lo, hi] = picture->WorldBounds();
+        return (lo.y + hi.y) / 2 - WorldOf(thing).y;
+    }
+    return characterGrip;
+}
+
+/// Carries a thing by its middle (`grip` above its foot) to a world point, slowly.
+void Carry(Driver& driver, Node& thing, glm::vec2 to, float grip = characterGrip) {
+    glm::vec2 from = WorldOf(thing) + glm::vec2(0, grip);
     // Whatever was left over the thing is carried aside first.
     ShopFingers::CarryAsideFrom(driver, thing, Camera::Main()->WorldToScreenPoint(from));
     // A thing held near the screen's edge scrolls the town under the finger, and so is let go off the
@@ -77,7 +90,7 @@ void Carry(Driver& driver, Node& thing, glm::vec2 to) {
     constexpr int mostCarries = 3;
     constexpr float stillCamera = 0.05f;  // world units
     for (int carry = 0; carry < mostCarries; ++carry) {
-        from = WorldOf(thing) + glm::vec2(0, 0.5f);
+        from = WorldOf(thing) + glm::vec2(0, grip);
         glm::vec3 cameraBefore = Camera::Main()->GetNode().WorldPosition();
         driver.DragAt(Pixel(from), Pixel(to), 0.8f);
         driver.Wait(0.6);
@@ -440,13 +453,23 @@ bool PlayWheel(Driver& driver) {
         for (const Ref<Map::MovableObject>& rider : riders()) {
             if (rider) {
                 Carry(driver, rider->GetNode(),
-                      hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++ % 4), -3));
+                      hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++ % 4), -3),
+                      GripOf(rider->GetNode()));
             }
         }
     };
     helpOut();
     if (!driver.WaitUntil([&] { return wheel->TouchingObjects() == 0 && wheel->MotorSpeed() == 0; }, 8)) {
-        return Fail("the big wheel could not be emptied and still");
+        std::string within;
+        for (const Ref<Map::MovableObject>& rider : riders()) {
+            if (rider) {
+                within += " " + rider->GetNode().Path();
+            }
+        }
+        return Fail(
+            fmt::format("the big wheel could not be emptied and still ({} touching it, turning at {:.2f}; "
+                        "within its reach:{})",
+                        wheel->TouchingObjects(), wheel->MotorSpeed(), within.empty() ? " none" : within));
     }
     // A flick sets it spinning, and it runs down by itself.
     std::size_t mark = driver.SoundsHeard().size();
