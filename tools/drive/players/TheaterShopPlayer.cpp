@@ -337,8 +337,8 @@ bool CarryTo(Driver& driver, Node& thing, glm::vec2 to, float grip, float probeR
 }
 
 /// The failure when the town went while the player carried something in it.
-bool LeftTheTown(const std::string& what) {
-    return Fail("the town was left while " + what + " was carried");
+bool LeftTheTown(Driver& driver, const std::string& what) {
+    return Fail("the town was left for " + driver.SceneName() + " while " + what + " was carried");
 }
 
 Map::TicketHolderspot& Holder(Driver& driver, int n) {
@@ -391,7 +391,7 @@ bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
     const glm::vec2 row = glm::vec2(Holder(driver, 3).GetNode().WorldPosition());
     for (Node* ticket : tickets) {
         if (!BringNear(driver, *ticket, row, 0.15f, ticketProbeRise)) {
-            return LeftTheTown("a ticket");
+            return LeftTheTown(driver, "a ticket");
         }
     }
     LookAt(driver, {-7, 8.2f});
@@ -402,7 +402,7 @@ bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
                 glm::vec2 ground = glm::vec2(Holder(driver, holders).GetNode().WorldPosition()) +
                                    glm::vec2(0.2f + 0.8f * static_cast<float>(laidDown++), -1.6f);
                 if (!CarryTo(driver, *ticket, ground, 0.15f, ticketProbeRise)) {
-                    return LeftTheTown("a ticket");
+                    return LeftTheTown(driver, "a ticket");
                 }
             }
         }
@@ -411,7 +411,7 @@ bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
                  ticketProbeRise) ||
         !CarryTo(driver, *tickets[1], glm::vec2(Holder(driver, 4).GetNode().WorldPosition()), 0.15f,
                  ticketProbeRise)) {
-        return LeftTheTown("a ticket");
+        return LeftTheTown(driver, "a ticket");
     }
     return asFirstShown() || Fail("the row of ticket holders could not be brought to its first look");
 }
@@ -438,11 +438,11 @@ bool PlayTheSquare(Driver& driver) {
     const glm::vec2 officeAt = glm::vec2(office->GetNode().WorldPosition()) + glm::vec2(0, 1.0f);
     if (!BringNear(driver, *host, glm::vec2(driver.Find("TheaterSquare/Star1")->WorldPosition()), 0.5f,
                    characterProbeRise)) {
-        return LeftTheTown("ReDorad");
+        return LeftTheTown(driver, "ReDorad");
     }
     LookAt(driver, {-9, 8.5f});
     if (!CarryTo(driver, *host, officeAt, 0.5f, characterProbeRise)) {
-        return LeftTheTown("ReDorad");
+        return LeftTheTown(driver, "ReDorad");
     }
     auto* group = host->GetComponent<SortingGroup>();
     if (office->PlacedPiece() != host->GetComponent<Map::DropspotPiece>() || !group ||
@@ -470,7 +470,7 @@ bool PlayTheSquare(Driver& driver) {
     // free holder, the left one at equal distance.
     if (!CarryTo(driver, ticket.GetNode(), glm::vec2(Holder(driver, 2).GetNode().WorldPosition()), 0.15f,
                  ticketProbeRise)) {
-        return LeftTheTown("a ticket");
+        return LeftTheTown(driver, "a ticket");
     }
     if (ticket.HoveringDropspot() != &Holder(driver, 1) || Holder(driver, 1).PlacedTicket() != &ticket ||
         !ShopFingers::HeardStartingWith(driver, heard, "TownTicket")) {
@@ -482,7 +482,7 @@ bool PlayTheSquare(Driver& driver) {
     heard = driver.SoundsHeard().size();
     glm::vec2 beside = glm::vec2(Holder(driver, 5).GetNode().WorldPosition()) + glm::vec2(0.2f, -1.6f);
     if (!CarryTo(driver, ticket.GetNode(), beside, 0.15f, ticketProbeRise)) {
-        return LeftTheTown("a ticket");
+        return LeftTheTown(driver, "a ticket");
     }
     if (ticket.HoveringDropspot() || Holder(driver, 1).IsPiecePlaced() ||
         !ShopFingers::HeardStartingWith(driver, heard, "TownPutDown")) {
@@ -491,7 +491,7 @@ bool PlayTheSquare(Driver& driver) {
     // Hung on the free middle holder, where it is found again after a restart.
     if (!CarryTo(driver, ticket.GetNode(), glm::vec2(Holder(driver, 3).GetNode().WorldPosition()), 0.15f,
                  ticketProbeRise)) {
-        return LeftTheTown("a ticket");
+        return LeftTheTown(driver, "a ticket");
     }
     if (Holder(driver, 3).PlacedTicket() != &ticket) {
         return Fail("a ticket brought to a free holder did not hang on it");

@@ -111,8 +111,8 @@ bool Carry(Driver& driver, Node& thing, glm::vec2 to, float grip = characterGrip
 }
 
 /// The failure when the town went while the player carried something in it.
-bool LeftTheTown(const std::string& what) {
-    return Fail("the town was left while " + what + " was carried");
+bool LeftTheTown(Driver& driver, const std::string& what) {
+    return Fail("the town was left for " + driver.SceneName() + " while " + what + " was carried");
 }
 
 /// A character of the town by name, wherever the monkey or an earlier visit left it (on a car or a
@@ -322,15 +322,15 @@ bool PlayBeach(Driver& driver) {
     if (Map::DropspotPiece* lying = towel->PlacedPiece(); lying && lying != devoPiece) {
         Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
         if (!Carry(driver, lying->GetNode(), towelAt + glm::vec2(-2.5f, -1.2f))) {
-            return LeftTheTown("whoever lay on the towel");
+            return LeftTheTown(driver, "whoever lay on the towel");
         }
     }
     if (!BringNear(driver, *devo, towelAt)) {
-        return LeftTheTown("Devo");
+        return LeftTheTown(driver, "Devo");
     }
     Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
     if (!Carry(driver, *devo, towelAt + glm::vec2(0, -0.2f))) {
-        return LeftTheTown("Devo");
+        return LeftTheTown(driver, "Devo");
     }
     if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() || devo->LocalEulerAngles().z < 30) {
         return Fail("Devo does not lie on the towel");
@@ -340,14 +340,14 @@ bool PlayBeach(Driver& driver) {
     zezi->SetWorldPosition({towelAt.x + 2.5f, towelAt.y + 0.4f, 0});  // walked down to the sand
     driver.Wait(0.1);
     if (!Carry(driver, *zezi, towelAt + glm::vec2(0.2f, -0.2f))) {
-        return LeftTheTown("Zezi");
+        return LeftTheTown(driver, "Zezi");
     }
     if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() ||
         std::abs(zezi->LocalEulerAngles().z) > 1) {
         return Fail("a second character was let onto a taken towel, or stayed leaning");
     }
     if (!Carry(driver, *zezi, towelAt + glm::vec2(2, 0.6f))) {
-        return LeftTheTown("Zezi");
+        return LeftTheTown(driver, "Zezi");
     }
 
     // The parasols open and close under a finger; a palm grows for a moment.
@@ -397,7 +397,7 @@ bool PlaySalon(Driver& driver) {
     Look(driver, at + glm::vec2(-0.5f, -1.5f));
     for (Node* who : {leaf, duvev}) {
         if (!BringNear(driver, *who, at)) {
-            return LeftTheTown(who == leaf ? "Leaf" : "Duvev");
+            return LeftTheTown(driver, who == leaf ? "Leaf" : "Duvev");
         }
         Look(driver, at + glm::vec2(-0.5f, -1.5f));
         // A long way is carried in two, so that the camera need not follow.
@@ -405,13 +405,13 @@ bool PlaySalon(Driver& driver) {
         Look(driver, halfway);
         if (glm::length(WorldOf(*who) - at) > 2.5f) {
             if (!Carry(driver, *who, halfway)) {
-                return LeftTheTown(who == leaf ? "Leaf" : "Duvev");
+                return LeftTheTown(driver, who == leaf ? "Leaf" : "Duvev");
             }
             Look(driver, halfway);
         }
         std::size_t mark = driver.SoundsHeard().size();
         if (!Carry(driver, *who, at + glm::vec2(0, -0.1f))) {
-            return LeftTheTown(who == leaf ? "Leaf" : "Duvev");
+            return LeftTheTown(driver, who == leaf ? "Leaf" : "Duvev");
         }
         if (hood->CurrentStateName() != "Blowing" || !Heard(driver, mark, "TownHairDryer")) {
             return Fail("the hair dryer did not start for " + who->Name());
@@ -420,7 +420,7 @@ bool PlaySalon(Driver& driver) {
             driver.Stage("10-leaf-under-the-dryer");
             driver.Wait(1.5);
             if (!Carry(driver, *leaf, at + glm::vec2(-1.6f, -1.4f))) {
-                return LeftTheTown("Leaf");
+                return LeftTheTown(driver, "Leaf");
             }
         }
     }
@@ -495,7 +495,7 @@ bool PlayWheel(Driver& driver) {
         return true;
     };
     if (!helpOut()) {
-        return LeftTheTown("a rider of the big wheel");
+        return LeftTheTown(driver, "a rider of the big wheel");
     }
     if (!driver.WaitUntil([&] { return wheel->TouchingObjects() == 0 && wheel->MotorSpeed() == 0; }, 8)) {
         std::string within;
@@ -532,7 +532,7 @@ bool PlayWheel(Driver& driver) {
     // ReDorad climbs in: the wheel stops and no finger turns it; out again, it turns.
     Look(driver, (hub + WorldOf(*redorad)) * 0.5f);
     if (!Carry(driver, *redorad, hub + glm::vec2(0.3f, -1.9f))) {
-        return LeftTheTown("ReDorad");
+        return LeftTheTown(driver, "ReDorad");
     }
     Look(driver, hub + glm::vec2(2.5f, -1));
     before = wheel->GetNode().WorldAngle();
@@ -542,11 +542,11 @@ bool PlayWheel(Driver& driver) {
     }
     driver.Stage("12-redorad-rides-the-wheel");
     if (!Carry(driver, *redorad, hub + glm::vec2(3.8f, -3))) {
-        return LeftTheTown("ReDorad");
+        return LeftTheTown(driver, "ReDorad");
     }
     // Whatever was carried off ReDorad on his way in and fell into the wheel is helped out too.
     if (!helpOut()) {
-        return LeftTheTown("a rider of the big wheel");
+        return LeftTheTown(driver, "a rider of the big wheel");
     }
     Look(driver, hub + glm::vec2(2.5f, -1));
     before = wheel->GetNode().WorldAngle();
@@ -624,7 +624,7 @@ bool PlayBricks(Driver& driver) {
     };
     std::size_t mark = driver.SoundsHeard().size();
     if (!drop(*arch, *roundArea)) {
-        return LeftTheTown("a block");
+        return LeftTheTown(driver, "a block");
     }
     driver.Wait(0.3);
     if (!Heard(driver, mark, "TownBlockRight")) {
@@ -642,14 +642,14 @@ bool PlayBricks(Driver& driver) {
     driver.Stage("14-arch-on-its-outline");
     mark = driver.SoundsHeard().size();
     if (!drop(*square, *triangleArea)) {
-        return LeftTheTown("a block");
+        return LeftTheTown(driver, "a block");
     }
     if (!Heard(driver, mark, "TownBlockWrong") || Heard(driver, mark, "TownBlockRight")) {
         return Fail("the square on the triangle was not told so");
     }
     mark = driver.SoundsHeard().size();
     if (!drop(*square, *squareArea)) {
-        return LeftTheTown("a block");
+        return LeftTheTown(driver, "a block");
     }
     driver.Wait(0.3);
     if (!Heard(driver, mark, "TownBlockRight")) {
