@@ -33,6 +33,9 @@ bool PayWithPurse(Driver& driver, const std::string& till, const std::string& pa
 /// there (a character's held thing before the character), as the town hands a press on, else the
 /// topmost thing.
 Engine::Node* ReachedAt(glm::vec2 screen);
+/// A world point of the town a little towards the viewer from `world` when something let go there
+/// would stand on a shop's door and go in (a child's carry on the way somewhere else need not).
+glm::vec2 OffTheDoors(glm::vec2 world);
 /// Carries aside, as a child would, whatever movable thing the monkey or an earlier visit left over
 /// `wanted` at a point of the canvas (a sticker a character holds too), so that a press there reaches
 /// `wanted` (or the town's fixed things there); false when it stays, or when the town went with

@@ -354,7 +354,7 @@ bool BringNear(Driver& driver, Node& thing, glm::vec2 place, float grip, float p
     constexpr int mostStretches = 20;
     for (int n = 0; n < mostStretches && glm::length(glm::vec2(thing.WorldPosition()) - place) > near; ++n) {
         glm::vec2 at = glm::vec2(thing.WorldPosition());
-        glm::vec2 towards = at + glm::normalize(place - at) * stretch;
+        glm::vec2 towards = ShopFingers::OffTheDoors(at + glm::normalize(place - at) * stretch);
         LookAt(driver, (at + towards) * 0.5f);
         if (!CarryTo(driver, thing, towards, grip, probeRise)) {
             return false;

@@ -129,7 +129,8 @@ bool BringNear(Driver& driver, Node& who, glm::vec2 place) {
     constexpr float stretch = 2.5f;  // world units a carry
     constexpr int mostStretches = 20;
     for (int n = 0; n < mostStretches && glm::length(WorldOf(who) - place) > near; ++n) {
-        glm::vec2 towards = WorldOf(who) + glm::normalize(place - WorldOf(who)) * stretch;
+        glm::vec2 towards =
+            ShopFingers::OffTheDoors(WorldOf(who) + glm::normalize(place - WorldOf(who)) * stretch);
         Look(driver, (WorldOf(who) + towards) * 0.5f);
         if (!Carry(driver, who, towards)) {
             return false;
