@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "minigames/postoffice/PackageBase.h"
 #include "minigames/postoffice/PackageSpawnspot.h"
 #include "minigames/postoffice/PackageStagespot.h"
@@ -15,6 +16,7 @@
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
 #include "town/objects/MovableObject.h"
+#include "town/objects/StandingObject.h"
 #include "town/post/Package.h"
 #include "town/post/PostBoxspot.h"
 #include "town/post/PostCar.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <iostream>
 #include <optional>
+#include <vector>
 
 namespace Tolvo::Drive {
 
@@ -263,7 +266,18 @@ glm::vec2 FootOf(Map::Package& parcel) {
 /// Whether a press at a world point reaches the parcel (the town's fixed things, such as a building
 /// it lies behind, can stand over it).
 bool Reaches(Map::Package& parcel, glm::vec2 world) {
-    const Node* reached = ShopFingers::ReachedAt(Camera::Main()->WorldToScreenPoint(world));
+    const glm::vec2 screen = Camera::Main()->WorldToScreenPoint(world);
+    PointerEventData probe;
+    probe.position = screen;
+    std::vector<RaycastResult> results;
+    EventSystem::Get().RaycastAll(probe, results);
+    // The town hands a press on from a thing that stands in it to the lowest movable thing there; a
+    // press whose topmost thing is of another kind (a building) stays with that.
+    const Node* top = results.empty() ? nullptr : results.front().node.Get();
+    if (!top || !top->GetComponentInParent<Map::StandingObject>()) {
+        return false;
+    }
+    const Node* reached = ShopFingers::ReachedAt(screen);
     return reached && (reached == &parcel.GetNode() || parcel.GetNode().IsAncestorOf(reached));
 }
 
