@@ -618,6 +618,10 @@ bool PlayBricks(Driver& driver) {
     // standing on the outline is carried off it first, or the block would stick to them.
     auto drop = [&](Node& block, Node& area) {
         glm::vec2 to = WorldOf(area) + glm::vec2(0, -0.3f);
+        // A block left far off is brought near first.
+        if (!BringNear(driver, block, to)) {
+            return false;
+        }
         Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
         ShopFingers::CarryAsideFrom(driver, area, Camera::Main()->WorldToScreenPoint(to));
         Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
@@ -646,7 +650,10 @@ bool PlayBricks(Driver& driver) {
         return LeftTheTown(driver, "a block");
     }
     if (!Heard(driver, mark, "TownBlockWrong") || Heard(driver, mark, "TownBlockRight")) {
-        return Fail("the square on the triangle was not told so");
+        return Fail(fmt::format(
+            "the square on the triangle was not told so (it lies at {:.2f}, {:.2f}; the "
+            "outline is at {:.2f}, {:.2f})",
+            WorldOf(*square).x, WorldOf(*square).y, WorldOf(*triangleArea).x, WorldOf(*triangleArea).y));
     }
     mark = driver.SoundsHeard().size();
     if (!drop(*square, *squareArea)) {
