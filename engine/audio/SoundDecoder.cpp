@@ -12,6 +12,7 @@
 #include <deque>
 #include <fstream>
 #include <limits>
+#include <mutex>
 #include <string_view>
 #include <thread>
 
@@ -66,6 +67,18 @@ std::uint32_t LittleEndian32(const unsigned char* bytes) {
 std::int64_t LittleEndian64(const unsigned char* bytes) {
     return static_cast<std::int64_t>(LittleEndian32(bytes) |
                                      static_cast<std::uint64_t>(LittleEndian32(bytes + 4)) << 32);
+}
+
+/// SDL chooses its sample converters when the first conversion is built, and that choice is not safe
+/// from two threads at once (one may find no converter yet): the first conversion is built once, and
+/// the others wait for it.
+void ChooseConvertersOnce() {
+    static std::once_flag chosen;
+    std::call_once(chosen, [] {
+        SDL_AudioCVT conversion;
+        SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, 1, deviceRate / 2, AUDIO_S16SYS, deviceChannels,
+                          deviceRate);
+    });
 }
 
 }  // namespace
@@ -207,6 +220,7 @@ std::vector<std::int16_t> SoundDecoder::ToDeviceFormat(std::span<const std::int1
     // SDL_AudioCVT rather than SDL_AudioStream, whose resampler drops the
     // last thousand or so frames of a sound.
     const int outChannels = keepMono && channels == 1 ? 1 : deviceChannels;
+    ChooseConvertersOnce();
     SDL_AudioCVT conversion;
     if (SDL_BuildAudioCVT(&conversion, AUDIO_S16SYS, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
                           static_cast<Uint8>(outChannels), deviceRate) < 0) {

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,13 +34,25 @@ constexpr int framesBetweenRuns = 600;
 constexpr double sceneChangeSeconds = 10;
 /// While the player plays, the monkey plays this many frames, then keeps still as long.
 constexpr long burstFrames = 90;
+/// A long run says how far it got after every so many events.
+constexpr long eventsBetweenReports = 1000;
+
+/// Whether a kind of component answers a finger; the answer is kept for each kind, as asking costs
+/// four casts and the monkey asks for every component in every scene many times a second.
+bool AnswersFingers(Component& c) {
+    static std::unordered_map<std::type_index, bool> answers;
+    auto [it, added] = answers.try_emplace(std::type_index(typeid(c)), false);
+    if (added) {
+        it->second = dynamic_cast<PointerDownHandler*>(&c) || dynamic_cast<PointerClickHandler*>(&c) ||
+                     dynamic_cast<BeginDragHandler*>(&c) || dynamic_cast<InitializePotentialDragHandler*>(&c);
+    }
+    return it->second;
+}
 
 bool CanBeTouched(const Node& node) {
     for (const auto& component : node.Components()) {
         Component* c = component.get();
-        if (c->IsActiveAndEnabled() &&
-            (dynamic_cast<PointerDownHandler*>(c) || dynamic_cast<PointerClickHandler*>(c) ||
-             dynamic_cast<BeginDragHandler*>(c) || dynamic_cast<InitializePotentialDragHandler*>(c))) {
+        if (AnswersFingers(*c) && c->IsActiveAndEnabled()) {
             return true;
         }
     }
@@ -107,23 +121,32 @@ std::string Monkey::PlayerOf(const std::string& scene) {
     return it == players.end() ? std::string() : it->second;
 }
 
+const std::vector<glm::vec2>& Monkey::Targets() {
+    if (targets) {
+        return *targets;
+    }
+    glm::vec2 window(driver.Options().size);
+    std::vector<const Node*> touchable;
+    for (Scene* s : SceneManager::Get().Scenes()) {
+        if (s) {
+            CollectTouchable(s->Root(), touchable);
+        }
+    }
+    targets.emplace();
+    for (const Node* node : touchable) {
+        if (auto point = driver.WindowPointOf(*node);
+            point && point->x >= 0 && point->y >= 0 && point->x < window.x && point->y < window.y) {
+            targets->push_back(*point);
+        }
+    }
+    return *targets;
+}
+
 glm::vec2 Monkey::Aim() {
     glm::vec2 window(driver.Options().size);
     std::uniform_real_distribution<float> unit(0, 1);
     if (unit(random) < 0.5f) {
-        std::vector<const Node*> touchable;
-        for (Scene* s : SceneManager::Get().Scenes()) {
-            if (s) {
-                CollectTouchable(s->Root(), touchable);
-            }
-        }
-        std::vector<glm::vec2> onScreen;
-        for (const Node* node : touchable) {
-            if (auto point = driver.WindowPointOf(*node);
-                point && point->x >= 0 && point->y >= 0 && point->x < window.x && point->y < window.y) {
-                onScreen.push_back(*point);
-            }
-        }
+        const std::vector<glm::vec2>& onScreen = Targets();
         if (!onScreen.empty()) {
             std::uniform_int_distribution<std::size_t> pick(0, onScreen.size() - 1);
             return onScreen[pick(random)];
@@ -141,7 +164,7 @@ void Monkey::StartGesture() {
     if (gesture == 4) {
         // Every finger lets go at once.
         LiftAll();
-        ++sent;
+        CountEvent();
         return;
     }
     int wanted = gesture == 3 ? count(random) : 1;
@@ -175,7 +198,14 @@ void Monkey::StartGesture() {
         fingers[finger] = g;
         EventSystem::Get().FingerDown(finger, toScreen(g.from));
     }
+    CountEvent();
+}
+
+void Monkey::CountEvent() {
     ++sent;
+    if (sent % eventsBetweenReports == 0) {
+        std::cerr << "monkey: " << sent << " of " << events << " events sent" << std::endl;
+    }
 }
 
 bool Monkey::SceneChanged() {
@@ -197,6 +227,8 @@ void Monkey::Step() {
         throw Interrupted{};
     }
     inStep = true;
+    // Fingers only go down when the frame runs, so within one step every gesture aims at the same things.
+    targets.reset();
     Renderer* renderer = Renderer::Get();
     auto toScreen = [&](glm::vec2 pixel) { return renderer ? renderer->WindowToScreen(pixel) : pixel; };
     for (auto it = fingers.begin(); it != fingers.end();) {

@@ -12,8 +12,10 @@
 #include <glm/glm.hpp>
 
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace Tolvo::Drive {
 
@@ -48,7 +50,11 @@ private:
     /// Whether a change of scene began since the last step.
     bool SceneChanged();
     void StartGesture();
+    /// Counts one more event sent, and now and then says how many were.
+    void CountEvent();
     glm::vec2 Aim();
+    /// Where on the window the things that can be touched show now (found once a step).
+    const std::vector<glm::vec2>& Targets();
     void LiftAll();
     bool SavesRead(std::string& problem) const;
 
@@ -58,6 +64,7 @@ private:
     long sent = 0;
     std::mt19937 random;
     std::map<int, Gesture> fingers;
+    std::optional<std::vector<glm::vec2>> targets;
     bool inStep = false;
     /// Whether the player is playing now (the monkey then plays in bursts).
     bool playerPlays = false;

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -634,3 +635,32 @@ TEST(SoundDevice, ASoundReachesTheDeviceWholeAtItsVolume) {
 }
 
 }  // namespace
+
+// SDL picks its sample converters when the first conversion is built, and the decoding workers build
+// their first conversions at the same moment. Each test runs in a process of its own, so these are
+// the process's first.
+TEST(SoundDecoderThreads, TheFirstConversionsOnManyThreadsAtOnceAllSucceed) {
+    constexpr int threads = 8;
+    constexpr int sourceRate = 22050;
+    constexpr int sourceChannels = 2;
+    const std::vector<std::int16_t> source(static_cast<std::size_t>(sourceRate / 10 * sourceChannels), 1000);
+    std::atomic<int> ready = 0;
+    std::vector<std::string> errors(threads);
+    std::vector<std::thread> pool;
+    pool.reserve(threads);
+    for (int i = 0; i < threads; ++i) {
+        pool.emplace_back([&, i] {
+            ++ready;
+            while (ready.load() < threads) {
+            }
+            if (SoundDecoder::ToDeviceFormat(source, sourceRate, sourceChannels, errors[i]).empty() &&
+                errors[i].empty()) {
+                errors[i] = "no samples";
+            }
+        });
+    }
+    for (std::thread& thread : pool) {
+        thread.join();
+    }
+    EXPECT_THAT(errors, ::testing::Each(IsEmpty()));
+}

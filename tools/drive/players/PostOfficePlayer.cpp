@@ -2,9 +2,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "minigames/postoffice/PackageBase.h"
 #include "minigames/postoffice/PackageSpawnspot.h"
 #include "minigames/postoffice/PackageStagespot.h"
@@ -13,6 +15,8 @@
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
+#include "town/objects/MovableObject.h"
+#include "town/objects/StandingObject.h"
 #include "town/post/Package.h"
 #include "town/post/PostBoxspot.h"
 #include "town/post/PostCar.h"
@@ -22,6 +26,8 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
+#include <vector>
 
 namespace Tolvo::Drive {
 
@@ -218,7 +224,10 @@ bool Sort(Driver& driver) {
 
 // The town's side: the parcel in the post car, the car, the post boxes.
 
-constexpr float hop = 3;               // world units a parcel is carried at a time
+constexpr float hop = 3;             // world units a parcel is carried at a time
+constexpr float leastHop = 0.5f;     // world units nearer a carried parcel comes at least each hop
+constexpr float stepForward = 0.4f;  // world units a hop's end moves towards the viewer, off a building
+constexpr int mostSteps = 6;
 constexpr float driveDistance = 1.6f;  // world units the car is driven along the road
 constexpr float driveStretch = 1.5f;   // world units the finger leads the car at a time
 constexpr glm::vec2 roadUp{6, -3.4f};  // on the road up beside the post office
@@ -254,21 +263,92 @@ glm::vec2 FootOf(Map::Package& parcel) {
     return glm::vec2(parcel.GetNode().WorldPosition());
 }
 
-/// Carries a parcel by its middle, in hops that stay on the screen, and
-/// lets it go with its foot at `target`.
-void CarryParcel(Driver& driver, Map::Package& parcel, glm::vec2 target) {
+/// Whether a press at a world point reaches the parcel (the town's fixed things, such as a building
+/// it lies behind, can stand over it).
+bool Reaches(Map::Package& parcel, glm::vec2 world) {
+    const glm::vec2 screen = Camera::Main()->WorldToScreenPoint(world);
+    PointerEventData probe;
+    probe.position = screen;
+    std::vector<RaycastResult> results;
+    EventSystem::Get().RaycastAll(probe, results);
+    // The town hands a press on from a thing that stands in it to the lowest movable thing there; a
+    // press whose topmost thing is of another kind (a building) stays with that.
+    const Node* top = results.empty() ? nullptr : results.front().node.Get();
+    if (!top || !top->GetComponentInParent<Map::StandingObject>()) {
+        return false;
+    }
+    const Node* reached = ShopFingers::ReachedAt(screen);
+    return reached && (reached == &parcel.GetNode() || parcel.GetNode().IsAncestorOf(reached));
+}
+
+/// Where a press takes the parcel: by its middle, else by any part of it that shows. A held parcel
+/// follows the finger the same way wherever it was taken.
+std::optional<glm::vec2> GripOf(Map::Package& parcel) {
+    const glm::vec2 middle = glm::vec2(parcel.GetNode().WorldPosition()) + glm::vec2(0, 0.15f);
+    if (Reaches(parcel, middle)) {
+        return middle;
+    }
+    auto* picture = parcel.GetNode().GetComponent<SpriteRenderer>();
+    if (!picture) {
+        return std::nullopt;
+    }
+    auto [lo, hi] = picture->WorldBounds();
+    for (float x : {0.15f, 0.5f, 0.85f}) {
+        for (float y : {0.2f, 0.5f, 0.8f}) {
+            const glm::vec2 at = lo + (hi - lo) * glm::vec2(x, y);
+            if (Reaches(parcel, at)) {
+                return at;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Carries a parcel in hops that stay on the screen, and lets it go with its foot at `target`;
+/// whatever the monkey or an earlier visit left over the parcel is carried aside before each hop. A
+/// hop does not end behind one of the town's fixed things (a building), where no finger could take
+/// the parcel again, but a little in front of it. False when the parcel cannot be taken or comes no
+/// nearer.
+bool CarryParcel(Driver& driver, Map::Package& parcel, glm::vec2 target) {
     while (true) {
         const glm::vec2 foot = FootOf(parcel);
         const glm::vec2 way = target - foot;
         const float length = glm::length(way);
-        const glm::vec2 next = length > hop ? foot + way / length * hop : target;
+        glm::vec2 next = length > hop ? foot + way / length * hop : target;
         LookAt(driver, (foot + next) / 2.0f);
-        const glm::vec2 grip = glm::vec2(parcel.GetNode().WorldPosition()) + glm::vec2(0, 0.15f);
+        if (next != target) {
+            for (int step = 0; step < mostSteps; ++step) {
+                const Node* there =
+                    ShopFingers::ReachedAt(Camera::Main()->WorldToScreenPoint(next + glm::vec2(0, 0.15f)));
+                if (!there || there->GetComponent<Map::MovableObject>()) {
+                    break;
+                }
+                next.y -= stepForward;
+            }
+        }
+        const glm::vec2 middle = glm::vec2(parcel.GetNode().WorldPosition()) + glm::vec2(0, 0.15f);
+        if (!ShopFingers::CarryAsideFrom(driver, parcel.GetNode(),
+                                         Camera::Main()->WorldToScreenPoint(middle))) {
+            return false;
+        }
+        LookAt(driver, (foot + next) / 2.0f);
+        const std::optional<glm::vec2> grip = GripOf(parcel);
+        if (!grip) {
+            std::cerr << fmt::format("{} at {:.2f}, {:.2f} cannot be taken\n", parcel.GetNode().Path(),
+                                     foot.x, foot.y);
+            return false;
+        }
         const glm::vec2 finger = next - glm::vec2(0, parcel.DragOffsetY());
-        driver.DragAt(Pixel(grip), Pixel(finger), 0.8f);
+        driver.DragAt(Pixel(*grip), Pixel(finger), 0.8f);
         driver.Wait(0.4);
-        if (length <= hop || !parcel.GetNode().ActiveInHierarchy()) {
-            return;
+        if (next == target || !parcel.GetNode().ActiveInHierarchy()) {
+            return true;
+        }
+        if (glm::distance(FootOf(parcel), target) > length - leastHop) {
+            std::cerr << fmt::format("{} came no nearer than {:.2f}, {:.2f} on its way to {:.2f}, {:.2f}\n",
+                                     parcel.GetNode().Path(), FootOf(parcel).x, FootOf(parcel).y, target.x,
+                                     target.y);
+            return false;
         }
     }
 }
@@ -382,13 +462,17 @@ bool Deliver(Driver& driver, int box) {
         return Fail("the town lacks the post boxes' drop places");
     }
     size_t heard = driver.SoundsHeard().size();
-    CarryParcel(driver, *parcel, SlotOf(*wrong));
+    if (!CarryParcel(driver, *parcel, SlotOf(*wrong))) {
+        return Fail(fmt::format("the parcel could not be carried to the post box {}", wrongBox));
+    }
     if (!parcel->GetNode().ActiveInHierarchy() || DataManager::IsPackageOpened(parcel->GetNode().Name()) ||
         glm::distance(FootOf(*parcel), SlotOf(*wrong)) > 0.3f) {
         return Fail("a parcel let go at another post box was taken or did not stay where it was let go");
     }
     driver.Stage("20-wrong-box-refuses");
-    CarryParcel(driver, *parcel, SlotOf(*right));
+    if (!CarryParcel(driver, *parcel, SlotOf(*right))) {
+        return Fail(fmt::format("the parcel could not be carried to its post box {}", box));
+    }
     if (parcel->GetNode().ActiveInHierarchy() || !DataManager::IsPackageOpened(parcel->GetNode().Name())) {
         return Fail("the parcel let go at its own post box did not open");
     }

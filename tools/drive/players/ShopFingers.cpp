@@ -1,6 +1,8 @@
 #include "tools/drive/players/ShopFingers.h"
 
 #include "app/SessionManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/EventSystem.h"
@@ -8,6 +10,7 @@
 #include "town/CameraMove.h"
 #include "town/characters/CharacterBase.h"
 #include "town/objects/MovableObject.h"
+#include "town/shops/HouseMap.h"
 #include "town/stickers/StickerObject.h"
 
 #include <algorithm>
@@ -95,8 +98,34 @@ Node* ReachedAt(glm::vec2 screen) {
     return lowest ? lowest : results.empty() ? nullptr : results.front().node.Get();
 }
 
+glm::vec2 OffTheDoors(glm::vec2 world) {
+    // A thing let go stands at the finger or probes up to this far above it.
+    constexpr float probeReach = 1.0f;   // world units
+    constexpr float stepForward = 0.8f;  // world units
+    constexpr int mostSteps = 4;
+    auto onADoor = [](glm::vec2 at) {
+        for (float above = 0; above <= probeReach; above += probeReach / 4) {
+            for (Collider* spot : Physics2D::OverlapPointAll(at + glm::vec2(0, above))) {
+                if (spot->GetNode().GetComponent<Map::HouseDoorspot>()) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (int step = 0; step < mostSteps && onADoor(world); ++step) {
+        world.y -= stepForward;
+    }
+    return world;
+}
+
 bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
+    const ObjectId wantedId = wanted.Id();
     for (int moved = 0;; ++moved) {
+        if (!Object::Find(wantedId)) {
+            // Something carried aside went through a door, and the town with `wanted` is gone.
+            return false;
+        }
         Node* inTheWay = ReachedAt(screen);
         // Only what a finger can carry is carried; what stands fixed is the town's own.
         if (!inTheWay || IsPartOf(inTheWay, wanted) || !inTheWay->GetComponent<Map::MovableObject>()) {
@@ -107,8 +136,8 @@ bool CarryAsideFrom(Driver& driver, const Node& wanted, glm::vec2 screen) {
             return false;
         }
         glm::vec2 world = Camera::Main()->ScreenToWorldPoint(screen);
-        glm::vec2 aside =
-            Camera::Main()->WorldToScreenPoint(world + glm::vec2(moved % 2 ? carryAside : -carryAside, -1));
+        glm::vec2 aside = Camera::Main()->WorldToScreenPoint(
+            OffTheDoors(world + glm::vec2(moved % 2 ? carryAside : -carryAside, -1)));
         driver.DragAt(WindowOf(screen), WindowOf(aside), 0.6f);
         driver.Wait(0.5);
     }

@@ -33,9 +33,13 @@ bool PayWithPurse(Driver& driver, const std::string& till, const std::string& pa
 /// there (a character's held thing before the character), as the town hands a press on, else the
 /// topmost thing.
 Engine::Node* ReachedAt(glm::vec2 screen);
+/// A world point of the town a little towards the viewer from `world` when something let go there
+/// would stand on a shop's door and go in (a child's carry on the way somewhere else need not).
+glm::vec2 OffTheDoors(glm::vec2 world);
 /// Carries aside, as a child would, whatever movable thing the monkey or an earlier visit left over
 /// `wanted` at a point of the canvas (a sticker a character holds too), so that a press there reaches
-/// `wanted` (or the town's fixed things there); false when it stays.
+/// `wanted` (or the town's fixed things there); false when it stays, or when the town went with
+/// `wanted` (a thing carried aside went through a door).
 bool CarryAsideFrom(Driver& driver, const Engine::Node& wanted, glm::vec2 screen);
 /// Brings the town to where a child could go on after anyone's play: a change of scene under way
 /// ends, an open picture book is closed by its button, a flick comes to rest. False (with `who`

@@ -319,15 +319,26 @@ glm::vec2 Pixel(glm::vec2 world) {
     return WindowOf(Camera::Main()->WorldToScreenPoint(world));
 }
 
-/// Carries a town object held by its middle so that its drop probe, which a
-/// held object raises `probeRise` above the finger, meets `to`.
-void CarryTo(Driver& driver, Node& thing, glm::vec2 to, float grip, float probeRise) {
+/// Carries a town object held by its middle so that its drop probe, which a held object raises
+/// `probeRise` above the finger, meets `to`. False when the town went, with the thing, on the way
+/// (something carried aside, or the thing itself, went through a door).
+bool CarryTo(Driver& driver, Node& thing, glm::vec2 to, float grip, float probeRise) {
+    const Ref<Node> held(thing);
     glm::vec2 from = glm::vec2(thing.WorldPosition()) + glm::vec2(0, grip);
     // Whatever was left over the thing is carried aside first.
     ShopFingers::CarryAsideFrom(driver, thing, Camera::Main()->WorldToScreenPoint(from));
+    if (!held) {
+        return false;
+    }
     from = glm::vec2(thing.WorldPosition()) + glm::vec2(0, grip);
     driver.DragAt(Pixel(from), Pixel(to - glm::vec2(0, probeRise)), 0.8f);
     driver.Wait(0.6);
+    return static_cast<bool>(held);
+}
+
+/// The failure when the town went while the player carried something in it.
+bool LeftTheTown(Driver& driver, const std::string& what) {
+    return Fail("the town was left for " + driver.SceneName() + " while " + what + " was carried");
 }
 
 Map::TicketHolderspot& Holder(Driver& driver, int n) {
@@ -335,17 +346,21 @@ Map::TicketHolderspot& Holder(Driver& driver, int n) {
                 ->GetComponent<Map::TicketHolderspot>();
 }
 
-/// Brings a thing left far off near a place, a stretch at a time with the camera over it.
-void BringNear(Driver& driver, Node& thing, glm::vec2 place, float grip, float probeRise) {
+/// Brings a thing left far off near a place, a stretch at a time with the camera over it. False when
+/// the town went on the way.
+bool BringNear(Driver& driver, Node& thing, glm::vec2 place, float grip, float probeRise) {
     constexpr float near = 3;     // world units
     constexpr float stretch = 2;  // world units a carry
     constexpr int mostStretches = 20;
     for (int n = 0; n < mostStretches && glm::length(glm::vec2(thing.WorldPosition()) - place) > near; ++n) {
         glm::vec2 at = glm::vec2(thing.WorldPosition());
-        glm::vec2 towards = at + glm::normalize(place - at) * stretch;
+        glm::vec2 towards = ShopFingers::OffTheDoors(at + glm::normalize(place - at) * stretch);
         LookAt(driver, (at + towards) * 0.5f);
-        CarryTo(driver, thing, towards, grip, probeRise);
+        if (!CarryTo(driver, thing, towards, grip, probeRise)) {
+            return false;
+        }
     }
+    return true;
 }
 
 /// Brings the row of ticket holders to how the town first shows it, as a child would: every ticket
@@ -375,7 +390,9 @@ bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
     }
     const glm::vec2 row = glm::vec2(Holder(driver, 3).GetNode().WorldPosition());
     for (Node* ticket : tickets) {
-        BringNear(driver, *ticket, row, 0.15f, ticketProbeRise);
+        if (!BringNear(driver, *ticket, row, 0.15f, ticketProbeRise)) {
+            return LeftTheTown(driver, "a ticket");
+        }
     }
     LookAt(driver, {-7, 8.2f});
     int laidDown = 0;
@@ -384,14 +401,18 @@ bool ReadyTheRow(Driver& driver, float ticketProbeRise) {
             if (Holder(driver, n).PlacedTicket() == ticket->GetComponent<Map::Ticket>()) {
                 glm::vec2 ground = glm::vec2(Holder(driver, holders).GetNode().WorldPosition()) +
                                    glm::vec2(0.2f + 0.8f * static_cast<float>(laidDown++), -1.6f);
-                CarryTo(driver, *ticket, ground, 0.15f, ticketProbeRise);
+                if (!CarryTo(driver, *ticket, ground, 0.15f, ticketProbeRise)) {
+                    return LeftTheTown(driver, "a ticket");
+                }
             }
         }
     }
-    CarryTo(driver, *tickets[0], glm::vec2(Holder(driver, 2).GetNode().WorldPosition()), 0.15f,
-            ticketProbeRise);
-    CarryTo(driver, *tickets[1], glm::vec2(Holder(driver, 4).GetNode().WorldPosition()), 0.15f,
-            ticketProbeRise);
+    if (!CarryTo(driver, *tickets[0], glm::vec2(Holder(driver, 2).GetNode().WorldPosition()), 0.15f,
+                 ticketProbeRise) ||
+        !CarryTo(driver, *tickets[1], glm::vec2(Holder(driver, 4).GetNode().WorldPosition()), 0.15f,
+                 ticketProbeRise)) {
+        return LeftTheTown(driver, "a ticket");
+    }
     return asFirstShown() || Fail("the row of ticket holders could not be brought to its first look");
 }
 
@@ -415,10 +436,14 @@ bool PlayTheSquare(Driver& driver) {
     // Left far off, he is brought back to his star a stretch at a time first (a stretch towards the
     // office could end on the theater's door, which would open the theater).
     const glm::vec2 officeAt = glm::vec2(office->GetNode().WorldPosition()) + glm::vec2(0, 1.0f);
-    BringNear(driver, *host, glm::vec2(driver.Find("TheaterSquare/Star1")->WorldPosition()), 0.5f,
-              characterProbeRise);
+    if (!BringNear(driver, *host, glm::vec2(driver.Find("TheaterSquare/Star1")->WorldPosition()), 0.5f,
+                   characterProbeRise)) {
+        return LeftTheTown(driver, "ReDorad");
+    }
     LookAt(driver, {-9, 8.5f});
-    CarryTo(driver, *host, officeAt, 0.5f, characterProbeRise);
+    if (!CarryTo(driver, *host, officeAt, 0.5f, characterProbeRise)) {
+        return LeftTheTown(driver, "ReDorad");
+    }
     auto* group = host->GetComponent<SortingGroup>();
     if (office->PlacedPiece() != host->GetComponent<Map::DropspotPiece>() || !group ||
         group->SortingLayerName() != Map::TicketOffice::windowSortingLayer ||
@@ -443,8 +468,10 @@ bool PlayTheSquare(Driver& driver) {
     heard = driver.SoundsHeard().size();
     // Ticket 1 hangs on holder 2: brought there, this one goes to the nearer
     // free holder, the left one at equal distance.
-    CarryTo(driver, ticket.GetNode(), glm::vec2(Holder(driver, 2).GetNode().WorldPosition()), 0.15f,
-            ticketProbeRise);
+    if (!CarryTo(driver, ticket.GetNode(), glm::vec2(Holder(driver, 2).GetNode().WorldPosition()), 0.15f,
+                 ticketProbeRise)) {
+        return LeftTheTown(driver, "a ticket");
+    }
     if (ticket.HoveringDropspot() != &Holder(driver, 1) || Holder(driver, 1).PlacedTicket() != &ticket ||
         !ShopFingers::HeardStartingWith(driver, heard, "TownTicket")) {
         glm::vec3 at = ticket.GetNode().WorldPosition();
@@ -454,14 +481,18 @@ bool PlayTheSquare(Driver& driver) {
     driver.Stage("12-ticket-on-the-row");
     heard = driver.SoundsHeard().size();
     glm::vec2 beside = glm::vec2(Holder(driver, 5).GetNode().WorldPosition()) + glm::vec2(0.2f, -1.6f);
-    CarryTo(driver, ticket.GetNode(), beside, 0.15f, ticketProbeRise);
+    if (!CarryTo(driver, ticket.GetNode(), beside, 0.15f, ticketProbeRise)) {
+        return LeftTheTown(driver, "a ticket");
+    }
     if (ticket.HoveringDropspot() || Holder(driver, 1).IsPiecePlaced() ||
         !ShopFingers::HeardStartingWith(driver, heard, "TownPutDown")) {
         return Fail("a ticket let go beside the row did not leave it");
     }
     // Hung on the free middle holder, where it is found again after a restart.
-    CarryTo(driver, ticket.GetNode(), glm::vec2(Holder(driver, 3).GetNode().WorldPosition()), 0.15f,
-            ticketProbeRise);
+    if (!CarryTo(driver, ticket.GetNode(), glm::vec2(Holder(driver, 3).GetNode().WorldPosition()), 0.15f,
+                 ticketProbeRise)) {
+        return LeftTheTown(driver, "a ticket");
+    }
     if (Holder(driver, 3).PlacedTicket() != &ticket) {
         return Fail("a ticket brought to a free holder did not hang on it");
     }

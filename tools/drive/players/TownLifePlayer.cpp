@@ -67,25 +67,52 @@ void TapWorld(Driver& driver, glm::vec2 at) {
     driver.Wait(0.1);
 }
 
-/// Carries a thing by its middle to a world point, slowly.
-void Carry(Driver& driver, Node& thing, glm::vec2 to) {
-    glm::vec2 from = WorldOf(thing) + glm::vec2(0, 0.5f);
+/// World units above its foot that a character is held by.
+constexpr float characterGrip = 0.5f;
+
+/// World units above its foot that a thing is held by: the middle of its picture, or a character's grip
+/// (a character's picture is its rig). A small thing, such as a ticket, is missed above it.
+float GripOf(const Node& thing) {
+    if (const auto* picture = thing.GetComponent<SpriteRenderer>()) {
+        auto [lo, hi] = picture->WorldBounds();
+        return (lo.y + hi.y) / 2 - WorldOf(thing).y;
+    }
+    return characterGrip;
+}
+
+/// Carries a thing by its middle (`grip` above its foot) to a world point, slowly. False when the town
+/// went, with the thing, on the way (a character, or something carried aside, went through a door).
+bool Carry(Driver& driver, Node& thing, glm::vec2 to, float grip = characterGrip) {
+    const Ref<Node> held(thing);
+    glm::vec2 from = WorldOf(thing) + glm::vec2(0, grip);
     // Whatever was left over the thing is carried aside first.
     ShopFingers::CarryAsideFrom(driver, thing, Camera::Main()->WorldToScreenPoint(from));
+    if (!held) {
+        return false;
+    }
     // A thing held near the screen's edge scrolls the town under the finger, and so is let go off the
     // mark: a child carries it on from where it lies, with both in view.
     constexpr int mostCarries = 3;
     constexpr float stillCamera = 0.05f;  // world units
     for (int carry = 0; carry < mostCarries; ++carry) {
-        from = WorldOf(thing) + glm::vec2(0, 0.5f);
+        from = WorldOf(thing) + glm::vec2(0, grip);
         glm::vec3 cameraBefore = Camera::Main()->GetNode().WorldPosition();
         driver.DragAt(Pixel(from), Pixel(to), 0.8f);
         driver.Wait(0.6);
+        if (!held) {
+            return false;
+        }
         if (glm::length(Camera::Main()->GetNode().WorldPosition() - cameraBefore) < stillCamera) {
-            return;
+            return true;
         }
         Look(driver, (WorldOf(thing) + to) * 0.5f);
     }
+    return true;
+}
+
+/// The failure when the town went while the player carried something in it.
+bool LeftTheTown(Driver& driver, const std::string& what) {
+    return Fail("the town was left for " + driver.SceneName() + " while " + what + " was carried");
 }
 
 /// A character of the town by name, wherever the monkey or an earlier visit left it (on a car or a
@@ -97,15 +124,19 @@ Node* Character(Driver& driver, const std::string& name) {
 
 /// Brings a character left far off within a few units of a place, a stretch at a time with the
 /// camera over it.
-void BringNear(Driver& driver, Node& who, glm::vec2 place) {
+bool BringNear(Driver& driver, Node& who, glm::vec2 place) {
     constexpr float near = 4;        // world units
     constexpr float stretch = 2.5f;  // world units a carry
     constexpr int mostStretches = 20;
     for (int n = 0; n < mostStretches && glm::length(WorldOf(who) - place) > near; ++n) {
-        glm::vec2 towards = WorldOf(who) + glm::normalize(place - WorldOf(who)) * stretch;
+        glm::vec2 towards =
+            ShopFingers::OffTheDoors(WorldOf(who) + glm::normalize(place - WorldOf(who)) * stretch);
         Look(driver, (WorldOf(who) + towards) * 0.5f);
-        Carry(driver, who, towards);
+        if (!Carry(driver, who, towards)) {
+            return false;
+        }
     }
+    return true;
 }
 
 /// Whether a sound group was started since the mark.
@@ -291,11 +322,17 @@ bool PlayBeach(Driver& driver) {
     Map::DropspotPiece* devoPiece = devo->GetComponent<Map::CharacterBase>();
     if (Map::DropspotPiece* lying = towel->PlacedPiece(); lying && lying != devoPiece) {
         Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
-        Carry(driver, lying->GetNode(), towelAt + glm::vec2(-2.5f, -1.2f));
+        if (!Carry(driver, lying->GetNode(), towelAt + glm::vec2(-2.5f, -1.2f))) {
+            return LeftTheTown(driver, "whoever lay on the towel");
+        }
     }
-    BringNear(driver, *devo, towelAt);
+    if (!BringNear(driver, *devo, towelAt)) {
+        return LeftTheTown(driver, "Devo");
+    }
     Look(driver, towelAt + glm::vec2(-1.5f, 0.8f));
-    Carry(driver, *devo, towelAt + glm::vec2(0, -0.2f));
+    if (!Carry(driver, *devo, towelAt + glm::vec2(0, -0.2f))) {
+        return LeftTheTown(driver, "Devo");
+    }
     if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() || devo->LocalEulerAngles().z < 30) {
         return Fail("Devo does not lie on the towel");
     }
@@ -303,12 +340,16 @@ bool PlayBeach(Driver& driver) {
     Look(driver, towelAt + glm::vec2(1.5f, 1.5f));
     zezi->SetWorldPosition({towelAt.x + 2.5f, towelAt.y + 0.4f, 0});  // walked down to the sand
     driver.Wait(0.1);
-    Carry(driver, *zezi, towelAt + glm::vec2(0.2f, -0.2f));
+    if (!Carry(driver, *zezi, towelAt + glm::vec2(0.2f, -0.2f))) {
+        return LeftTheTown(driver, "Zezi");
+    }
     if (towel->PlacedPiece() != devo->GetComponent<Map::CharacterBase>() ||
         std::abs(zezi->LocalEulerAngles().z) > 1) {
         return Fail("a second character was let onto a taken towel, or stayed leaning");
     }
-    Carry(driver, *zezi, towelAt + glm::vec2(2, 0.6f));
+    if (!Carry(driver, *zezi, towelAt + glm::vec2(2, 0.6f))) {
+        return LeftTheTown(driver, "Zezi");
+    }
 
     // The parasols open and close under a finger; a palm grows for a moment.
     for (const char* path : {"Beach/BeachParasol2", "Beach/BeachParasol1"}) {
@@ -356,24 +397,32 @@ bool PlaySalon(Driver& driver) {
     glm::vec2 at = WorldOf(*dryer);
     Look(driver, at + glm::vec2(-0.5f, -1.5f));
     for (Node* who : {leaf, duvev}) {
-        BringNear(driver, *who, at);
+        if (!BringNear(driver, *who, at)) {
+            return LeftTheTown(driver, who == leaf ? "Leaf" : "Duvev");
+        }
         Look(driver, at + glm::vec2(-0.5f, -1.5f));
         // A long way is carried in two, so that the camera need not follow.
         glm::vec2 halfway = (WorldOf(*who) + at) * 0.5f;
         Look(driver, halfway);
         if (glm::length(WorldOf(*who) - at) > 2.5f) {
-            Carry(driver, *who, halfway);
+            if (!Carry(driver, *who, halfway)) {
+                return LeftTheTown(driver, who == leaf ? "Leaf" : "Duvev");
+            }
             Look(driver, halfway);
         }
         std::size_t mark = driver.SoundsHeard().size();
-        Carry(driver, *who, at + glm::vec2(0, -0.1f));
+        if (!Carry(driver, *who, at + glm::vec2(0, -0.1f))) {
+            return LeftTheTown(driver, who == leaf ? "Leaf" : "Duvev");
+        }
         if (hood->CurrentStateName() != "Blowing" || !Heard(driver, mark, "TownHairDryer")) {
             return Fail("the hair dryer did not start for " + who->Name());
         }
         if (who == leaf) {
             driver.Stage("10-leaf-under-the-dryer");
             driver.Wait(1.5);
-            Carry(driver, *leaf, at + glm::vec2(-1.6f, -1.4f));
+            if (!Carry(driver, *leaf, at + glm::vec2(-1.6f, -1.4f))) {
+                return LeftTheTown(driver, "Leaf");
+            }
         }
     }
     return true;
@@ -438,15 +487,28 @@ bool PlayWheel(Driver& driver) {
     };
     auto helpOut = [&] {
         for (const Ref<Map::MovableObject>& rider : riders()) {
-            if (rider) {
-                Carry(driver, rider->GetNode(),
-                      hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++ % 4), -3));
+            if (rider && !Carry(driver, rider->GetNode(),
+                                hub + glm::vec2(3.8f + 0.8f * static_cast<float>(helpedOut++ % 4), -3),
+                                GripOf(rider->GetNode()))) {
+                return false;
             }
         }
+        return true;
     };
-    helpOut();
+    if (!helpOut()) {
+        return LeftTheTown(driver, "a rider of the big wheel");
+    }
     if (!driver.WaitUntil([&] { return wheel->TouchingObjects() == 0 && wheel->MotorSpeed() == 0; }, 8)) {
-        return Fail("the big wheel could not be emptied and still");
+        std::string within;
+        for (const Ref<Map::MovableObject>& rider : riders()) {
+            if (rider) {
+                within += " " + rider->GetNode().Path();
+            }
+        }
+        return Fail(
+            fmt::format("the big wheel could not be emptied and still ({} touching it, turning at {:.2f}; "
+                        "within its reach:{})",
+                        wheel->TouchingObjects(), wheel->MotorSpeed(), within.empty() ? " none" : within));
     }
     // A flick sets it spinning, and it runs down by itself.
     std::size_t mark = driver.SoundsHeard().size();
@@ -470,7 +532,9 @@ bool PlayWheel(Driver& driver) {
     driver.Wait(1);
     // ReDorad climbs in: the wheel stops and no finger turns it; out again, it turns.
     Look(driver, (hub + WorldOf(*redorad)) * 0.5f);
-    Carry(driver, *redorad, hub + glm::vec2(0.3f, -1.9f));
+    if (!Carry(driver, *redorad, hub + glm::vec2(0.3f, -1.9f))) {
+        return LeftTheTown(driver, "ReDorad");
+    }
     Look(driver, hub + glm::vec2(2.5f, -1));
     before = wheel->GetNode().WorldAngle();
     RoundTheRim(driver, hub, 30, 38, 0.9f, false);
@@ -478,9 +542,13 @@ bool PlayWheel(Driver& driver) {
         return Fail("the big wheel turned with ReDorad in it");
     }
     driver.Stage("12-redorad-rides-the-wheel");
-    Carry(driver, *redorad, hub + glm::vec2(3.8f, -3));
+    if (!Carry(driver, *redorad, hub + glm::vec2(3.8f, -3))) {
+        return LeftTheTown(driver, "ReDorad");
+    }
     // Whatever was carried off ReDorad on his way in and fell into the wheel is helped out too.
-    helpOut();
+    if (!helpOut()) {
+        return LeftTheTown(driver, "a rider of the big wheel");
+    }
     Look(driver, hub + glm::vec2(2.5f, -1));
     before = wheel->GetNode().WorldAngle();
     RoundTheRim(driver, hub, 30, 38, 0.9f, false);
@@ -550,13 +618,19 @@ bool PlayBricks(Driver& driver) {
     // standing on the outline is carried off it first, or the block would stick to them.
     auto drop = [&](Node& block, Node& area) {
         glm::vec2 to = WorldOf(area) + glm::vec2(0, -0.3f);
+        // A block left far off is brought near first.
+        if (!BringNear(driver, block, to)) {
+            return false;
+        }
         Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
         ShopFingers::CarryAsideFrom(driver, area, Camera::Main()->WorldToScreenPoint(to));
         Look(driver, WorldOf(*triangleArea) + glm::vec2(0, 0.6f));
-        Carry(driver, block, to);
+        return Carry(driver, block, to);
     };
     std::size_t mark = driver.SoundsHeard().size();
-    drop(*arch, *roundArea);
+    if (!drop(*arch, *roundArea)) {
+        return LeftTheTown(driver, "a block");
+    }
     driver.Wait(0.3);
     if (!Heard(driver, mark, "TownBlockRight")) {
         driver.Stage("14-arch-not-praised");
@@ -572,12 +646,19 @@ bool PlayBricks(Driver& driver) {
     }
     driver.Stage("14-arch-on-its-outline");
     mark = driver.SoundsHeard().size();
-    drop(*square, *triangleArea);
+    if (!drop(*square, *triangleArea)) {
+        return LeftTheTown(driver, "a block");
+    }
     if (!Heard(driver, mark, "TownBlockWrong") || Heard(driver, mark, "TownBlockRight")) {
-        return Fail("the square on the triangle was not told so");
+        return Fail(fmt::format(
+            "the square on the triangle was not told so (it lies at {:.2f}, {:.2f}; the "
+            "outline is at {:.2f}, {:.2f})",
+            WorldOf(*square).x, WorldOf(*square).y, WorldOf(*triangleArea).x, WorldOf(*triangleArea).y));
     }
     mark = driver.SoundsHeard().size();
-    drop(*square, *squareArea);
+    if (!drop(*square, *squareArea)) {
+        return LeftTheTown(driver, "a block");
+    }
     driver.Wait(0.3);
     if (!Heard(driver, mark, "TownBlockRight")) {
         return Fail("the square on its own outline was not praised");
