@@ -105,13 +105,20 @@ void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
     }
     // The first scene's nodes stay for the whole run (the loading screen), and so do its pictures;
     // every other scene's pictures go when a scene that does not name them comes.
-    if (keptAtlases.empty()) {
+    const bool firstScene = keptAtlases.empty();
+    if (firstScene) {
         keptAtlases = named;
     }
-    // A kept atlas that this scene does not name keeps its sprites but not its pictures, which
-    // would otherwise stay beside the new scene's until they had gone undrawn for a while.
+    // An atlas that this scene does not name goes; a kept one keeps its sprites but not its pictures,
+    // which would otherwise stay beside the new scene's until they had gone undrawn for a while. One
+    // that the scene before named too keeps its sprites, and its pictures are read again as this
+    // scene draws them, at the scale it draws them: a shop's sharp page of the characters would
+    // otherwise stand in for the town's smaller one for as long as the town is shown.
     for (const std::string& loaded : Sprites::LoadedAtlases()) {
         if (named.count(loaded)) {
+            if (!keptAtlases.count(loaded)) {
+                Sprites::ReleasePages(loaded);
+            }
             continue;
         }
         if (keptAtlases.count(loaded)) {
@@ -122,6 +129,12 @@ void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
     }
     for (const std::string& atlas : named) {
         Sprites::LoadAtlas(root, atlas);
+    }
+    // The graphics driver frees the pictures let go only when it next draws: that is done now, before
+    // the new scene reads its own, so that the two are never held at once.
+    Renderer* renderer = Renderer::Get();
+    if (renderer && !firstScene) {
+        renderer->LetGoOfDrawnTextures();
     }
     for (auto& bank : sceneBanks) {
         sound.UnloadBank(bank);
@@ -199,7 +212,7 @@ bool Game::Start(std::string& problem) {
     // A sharper page that a drawing asked for is read one a frame; pages nothing drew for a while go.
     Frame::afterShown = {[warming = true]() mutable {
                              if (warming) {
-                                 warming = TextLabel::Renderer().WarmStep();
+                                 warming = TextLabel::Renderer().WarmStep(TextLabel::Language());
                              }
                          },
                          [] {

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace Tolvo::Engine {
 namespace {
@@ -63,6 +65,28 @@ void LogAlsaMessagesAsInformation() {
     if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
         setHandler(&AlsaMessage);
     }
+}
+
+/// What a channel that plays a streamed song mixes: silence, which the song's effect overwrites with
+/// the song's next samples, looped for as long as the voice plays.
+Mix_Chunk* SilentChunk() {
+    constexpr std::size_t frames = 4096;
+    static std::vector<std::int16_t> silence(frames * SoundClip::channelCount, 0);
+    static Mix_Chunk chunk{0, reinterpret_cast<Uint8*>(silence.data()),
+                           static_cast<Uint32>(silence.size() * sizeof(std::int16_t)), MIX_MAX_VOLUME};
+    return &chunk;
+}
+
+/// The effect on a channel that plays a streamed song, run on the device's thread.
+void FillFromSong(int /*channel*/, void* stream, int bytes, void* song) {
+    static_cast<SongStream*>(song)->Fill(
+        static_cast<std::int16_t*>(stream),
+        static_cast<std::size_t>(bytes) / (SoundClip::channelCount * sizeof(std::int16_t)));
+}
+
+/// Run when the channel stops (or the device closes): the song's decoder goes with it.
+void EndSong(int /*channel*/, void* song) {
+    delete static_cast<SongStream*>(song);
 }
 
 }  // namespace
@@ -133,6 +157,9 @@ void AudioDevice::Close() {
 }
 
 int AudioDevice::Start(const SoundClip& clip, float volume, bool loop) {
+    if (isOpen && clip.IsStreamed()) {
+        return StartSong(clip, volume, loop);
+    }
     if (!isOpen || clip.Chunk() == nullptr) {
         return -1;
     }
@@ -142,6 +169,33 @@ int AudioDevice::Start(const SoundClip& clip, float volume, bool loop) {
             Mix_Volume(channel, MixerVolume(volume));
             return Mix_PlayChannel(channel, clip.Chunk(), loop ? loopForever : 0);
         }
+    }
+    return -1;
+}
+
+int AudioDevice::StartSong(const SoundClip& clip, float volume, bool loop) {
+    for (int channel = 0; channel < channelCount; ++channel) {
+        if (Mix_Playing(channel) != 0) {
+            continue;
+        }
+        std::unique_ptr<SongStream> song = clip.OpenStream(loop);
+        if (!song) {
+            return -1;
+        }
+        // The effect before the chunk, so that the first buffer mixed is the song's; from here on the
+        // device's thread owns the decoder, and EndSong frees it.
+        if (Mix_RegisterEffect(channel, &FillFromSong, &EndSong, song.get()) == 0) {
+            Log::Error("cannot play a song: {}", Mix_GetError());
+            return -1;
+        }
+        song.release();
+        Mix_Volume(channel, MixerVolume(volume));
+        if (Mix_PlayChannel(channel, SilentChunk(), loopForever) < 0) {
+            Log::Error("cannot play a song: {}", Mix_GetError());
+            Mix_UnregisterAllEffects(channel);
+            return -1;
+        }
+        return channel;
     }
     return -1;
 }

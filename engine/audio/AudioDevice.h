@@ -31,13 +31,16 @@ public:
     bool IsSilent() const { return isSilent; }
 
     /// Starts a clip on a free channel at a volume (0..1), once or looping
-    /// without end; -1 when no channel is free or nothing can play.
+    /// without end (a streamed song, too); -1 when no channel is free or nothing can play.
     int Start(const SoundClip& clip, float volume, bool loop);
     void Halt(int channel);
     void SetVolume(int channel, float volume);
 
 private:
     bool TryOpen(std::string& reason);
+    /// Starts a song decoded while it plays: its channel mixes silence, which an effect of the
+    /// channel fills with the song, from its start again when it loops.
+    int StartSong(const SoundClip& clip, float volume, bool loop);
 
     bool isOpen = false;
     bool isSilent = false;

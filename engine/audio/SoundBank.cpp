@@ -136,7 +136,7 @@ private:
         return volume;
     }
 
-    /// The clip of an entry's file: a song is decoded ahead, an effect as `SoundClip::LoadEffect` says.
+    /// The clip of an entry's file: a song as `SoundClip::LoadSong` says, an effect as `LoadEffect`.
     std::shared_ptr<const SoundClip> Clip(const YAML::Node& entry, std::string_view what, int line,
                                           bool isSong) {
         std::optional<std::string> file = Name(entry, "file", what, line);
@@ -147,7 +147,7 @@ private:
         auto& clip = clips[{*file, isSong}];
         if (!clip) {
             std::string error;
-            clip = isSong ? SoundClip::Load(folder / *file, error)
+            clip = isSong ? SoundClip::LoadSong(folder / *file, error)
                           : SoundClip::LoadEffect(folder / *file, error);
             if (!clip) {
                 Error(LineOf(entry["file"], line), "cannot read sound '{}': {}", *file, error);

@@ -6,6 +6,8 @@
 #include <SDL2/SDL_mixer.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 
 namespace Tolvo::Engine {
 namespace {
@@ -23,6 +25,10 @@ SoundClip::SoundClip(std::vector<std::int16_t> pcm, int channels)
 
 SoundClip::SoundClip(std::size_t frames, std::shared_ptr<SoundDecoder::Job> decoding, std::string shownName)
     : frames(frames), shownName(std::move(shownName)), decoding(std::move(decoding)) {}
+
+SoundClip::SoundClip(std::size_t frames, std::shared_ptr<const std::vector<unsigned char>> encoded,
+                     std::string shownName)
+    : frames(frames), shownName(std::move(shownName)), encoded(std::move(encoded)) {}
 
 SoundClip::~SoundClip() = default;
 
@@ -91,6 +97,34 @@ std::shared_ptr<SoundClip> SoundClip::Load(const std::filesystem::path& file, st
         return nullptr;
     }
     return std::shared_ptr<SoundClip>(new SoundClip(std::move(pcm)));
+}
+
+std::shared_ptr<SoundClip> SoundClip::LoadSong(const std::filesystem::path& file, std::string& error) {
+    error = Unreadable(file);
+    if (!error.empty()) {
+        return nullptr;
+    }
+    std::ifstream in(file, std::ios::binary);
+    auto bytes = std::make_shared<std::vector<unsigned char>>(std::istreambuf_iterator<char>(in),
+                                                              std::istreambuf_iterator<char>());
+    std::string notStreamed;
+    constexpr bool once = false;
+    if (std::unique_ptr<SongStream> stream = SongStream::Open(bytes, once, notStreamed)) {
+        return std::shared_ptr<SoundClip>(new SoundClip(stream->Frames(), std::move(bytes), file.string()));
+    }
+    return Load(file, error);
+}
+
+std::unique_ptr<SongStream> SoundClip::OpenStream(bool loop) const {
+    if (!encoded) {
+        return nullptr;
+    }
+    std::string error;
+    std::unique_ptr<SongStream> stream = SongStream::Open(encoded, loop, error);
+    if (!stream) {
+        Log::Error("cannot play song {}: {}", shownName, error);
+    }
+    return stream;
 }
 
 std::shared_ptr<SoundClip> SoundClip::LoadEffect(const std::filesystem::path& file, std::string& error) {

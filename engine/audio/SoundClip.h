@@ -1,6 +1,7 @@
 #pragma once
 // One decoded sound, in the form the sound device plays.
 
+#include "engine/audio/SongStream.h"
 #include "engine/audio/SoundDecoder.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ namespace Tolvo::Engine {
 /// one is decoded only when it is first played: most of a scene's effects wait
 /// for a touch that may never come. A voice plays it through `AtPitch`, which
 /// gives the stereo form.
+///
+/// A song (`LoadSong`) is held as its file is and decoded while it plays.
 class SoundClip : public std::enable_shared_from_this<SoundClip> {
 public:
     static constexpr int sampleRate = 44100;  // frames per second
@@ -39,6 +42,9 @@ public:
     /// Effects up to this long are decoded when first played: a few milliseconds at most, well
     /// within the frame that plays them. Longer ones (a fountain's running water) are decoded ahead.
     static constexpr double decodeAheadSeconds = 3;
+    /// Reads a song: an Ogg Vorbis file at the device's rate is held as it is on disk and decoded while
+    /// a voice plays it (`OpenStream`), as often at once as it is played; any other file as `Load`.
+    static std::shared_ptr<SoundClip> LoadSong(const std::filesystem::path& file, std::string& error);
     /// Converts 16-bit interleaved samples at any rate and channel count.
     static std::shared_ptr<SoundClip> FromPcm(std::span<const std::int16_t> samples, int rate, int channels,
                                               std::string& error);
@@ -58,7 +64,11 @@ public:
     /// the clip is held in mono (play its `AtPitch` form).
     Mix_Chunk* Chunk() const;
     /// Whether the samples are in memory (for the measures of what a scene holds).
-    bool IsDecoded() const { return !decoding; }
+    bool IsDecoded() const { return !decoding && !encoded; }
+    /// Whether the clip is a song decoded while it plays, which has no chunk.
+    bool IsStreamed() const { return encoded != nullptr; }
+    /// A playing of a streamed song from its start, for the device's thread; empty for other clips.
+    std::unique_ptr<SongStream> OpenStream(bool loop) const;
 
 private:
     struct ChunkDeleter {
@@ -67,6 +77,8 @@ private:
 
     explicit SoundClip(std::vector<std::int16_t> samples, int channels = channelCount);
     SoundClip(std::size_t frames, std::shared_ptr<SoundDecoder::Job> decoding, std::string shownName);
+    SoundClip(std::size_t frames, std::shared_ptr<const std::vector<unsigned char>> encoded,
+              std::string shownName);
     /// The samples, once the decoding has been waited for.
     const std::vector<std::int16_t>& Samples() const;
 
@@ -74,6 +86,8 @@ private:
     // Of the samples: the device's two, or one for an effect whose file is mono.
     mutable int channels = channelCount;
     std::string shownName;  // names the file when its decoding fails
+    // A streamed song's file as it is on disk.
+    std::shared_ptr<const std::vector<unsigned char>> encoded;
     // Filled on first use, from the game's thread only.
     mutable std::shared_ptr<SoundDecoder::Job> decoding;
     // The chunk points into the samples, so it is declared after them and

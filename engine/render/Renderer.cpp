@@ -28,6 +28,9 @@ Renderer::~Renderer() {
     if (instance == this) {
         instance = nullptr;
     }
+    if (stand) {
+        SDL_DestroyTexture(stand);
+    }
     if (renderer) {
         SDL_DestroyRenderer(renderer);
     }
@@ -219,6 +222,24 @@ void Renderer::Finish() {
     SDL_Rect one{0, 0, 1, 1};
     std::uint32_t pixel = 0;
     SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+}
+
+void Renderer::LetGoOfDrawnTextures() {
+    Flush();
+    if (!stand) {
+        stand = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        const std::uint32_t clear = 0;
+        if (stand) {
+            SDL_UpdateTexture(stand, nullptr, &clear, sizeof clear);
+            SDL_SetTextureBlendMode(stand, SDL_BLENDMODE_BLEND);
+        }
+    }
+    if (stand) {
+        // Fully clear: the pixel under it stays as it is.
+        SDL_Rect pixel{0, 0, 1, 1};
+        SDL_RenderCopy(renderer, stand, nullptr, &pixel);
+    }
+    Finish();
 }
 
 std::string Renderer::BackendName() const {

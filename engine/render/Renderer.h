@@ -19,6 +19,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace Tolvo::Engine {
 
@@ -66,6 +67,10 @@ public:
     void EndFrame(bool present);
     /// Waits until every drawing sent so far is finished (reads one pixel back), for timing.
     void Finish();
+    /// Makes the graphics driver give back the memory of the textures let go so far, now rather than
+    /// when it next draws (it keeps the last texture drawn with until it draws with another): at a
+    /// scene change, before the new scene reads its pictures, so that the two are never held at once.
+    void LetGoOfDrawnTextures();
     /// The name of the graphics back end in use.
     std::string BackendName() const;
 
@@ -83,6 +88,8 @@ private:
 
     static inline Renderer* instance = nullptr;
     SDL_Renderer* renderer = nullptr;
+    /// A clear pixel drawn in place of the last texture (LetGoOfDrawnTextures).
+    SDL_Texture* stand = nullptr;
     glm::vec2 screen{2048, 1536};
     float scale = 1;
     glm::vec2 offset{0, 0};

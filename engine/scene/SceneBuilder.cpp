@@ -22,13 +22,6 @@ namespace {
 
 std::string assetRoot = "assets";
 std::map<std::string, std::shared_ptr<Template>> templateCache;
-/// Scene files as read, with the time they were written then: the town is entered again from every
-/// shop, and reading its file is a good part of loading it.
-struct ReadSceneFile {
-    std::filesystem::file_time_type written;
-    YAML::Node document;
-};
-std::map<std::string, ReadSceneFile> sceneFileCache;
 
 const std::vector<std::string> nodeKeys = {
     "name",   "template",  "with",      "active", "at",   "z",    "rotation", "scale",
@@ -409,7 +402,6 @@ YAML::Node ParseFile(const std::string& path, LoadContext* context, const YAML::
 void SceneBuilder::SetAssetRoot(std::string root) {
     assetRoot = std::move(root);
     templateCache.clear();
-    sceneFileCache.clear();
 }
 
 const std::string& SceneBuilder::AssetRoot() {
@@ -418,7 +410,6 @@ const std::string& SceneBuilder::AssetRoot() {
 
 void SceneBuilder::ClearCache() {
     templateCache.clear();
-    sceneFileCache.clear();
 }
 
 std::shared_ptr<Template> SceneBuilder::LoadTemplate(const std::string& name, LoadContext* context,
@@ -445,17 +436,13 @@ std::shared_ptr<Template> SceneBuilder::LoadTemplate(const std::string& name, Lo
 }
 
 YAML::Node SceneBuilder::ReadSceneFile(const std::string& file) {
-    std::error_code error;
-    auto written = std::filesystem::last_write_time(file, error);
-    if (auto it = sceneFileCache.find(file);
-        it != sceneFileCache.end() && !error && it->second.written == written) {
-        return it->second.document;
-    }
-    YAML::Node document = ParseFile(file, nullptr, {});
-    if (document && !error) {
-        sceneFileCache[file] = {written, document};
-    }
-    return document;
+    // Read anew each time rather than kept: a parsed file takes many times its size in memory, and
+    // the nodes built from it hold what they need of it.
+    return ParseFile(file, nullptr, {});
+}
+
+void SceneBuilder::ForgetUnusedTemplates() {
+    std::erase_if(templateCache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 int SceneBuilder::LoadScene(Scene& scene, const std::string& file) {

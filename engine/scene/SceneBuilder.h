@@ -77,10 +77,13 @@ public:
     /// Loads a template by name ("kit/exit-door"), cached.
     static std::shared_ptr<Template> LoadTemplate(const std::string& name, LoadContext* context,
                                                   const YAML::Node& at);
-    /// A scene file as read, once for both uses and once a run (ClearCache reads it anew): its
-    /// top-level keys other than its nodes are for the engine's own use (atlases, sound banks,
-    /// settings), its nodes for LoadScene. Null when it cannot be read (logged).
+    /// A scene file as read, once for both uses: its top-level keys other than its nodes are for the
+    /// engine's own use (atlases, sound banks, settings), its nodes for LoadScene. Null when it cannot
+    /// be read (logged).
     static YAML::Node ReadSceneFile(const std::string& file);
+    /// Lets go of the cached templates that nothing built holds (after a scene is built: those of the
+    /// scene before are read again when a later scene names them).
+    static void ForgetUnusedTemplates();
     static void ClearCache();
 };
 

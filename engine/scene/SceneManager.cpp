@@ -114,6 +114,7 @@ bool SceneManager::LoadNow(const std::string& name) {
     }
     active = std::make_unique<Scene>(name);
     SceneBuilder::LoadScene(*active, file, document);
+    SceneBuilder::ForgetUnusedTemplates();
     active->Wake();
     std::erase_if(listeners, [](const Listener& l) { return !l.owner; });
     auto listenersNow = listeners;

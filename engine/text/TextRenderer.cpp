@@ -8,10 +8,12 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
@@ -23,18 +25,31 @@ constexpr const char* defaultLanguage = "en-US";
 
 /// A short text in each of the game's scripts, to load its faces with.
 struct WarmText {
+    /// The languages written in the script, by their first subtag; empty for Latin, which every
+    /// language shows (digits, names).
+    std::array<std::string_view, 2> writtenIn;
     const char* language;
     const char* text;
     bool rightToLeft;
 };
 constexpr std::array<WarmText, 6> warmTexts = {{
-    {"en-US", "Play 0123 äệ", false},  // Latin with Vietnamese marks
-    {"ru-RU", "Играть", false},
-    {"ar-SA", "العب 12", true},
-    {"hi-IN", "खेलें", false},
-    {"ja-JP", "遊ぶ。", false},
-    {"ko-KR", "놀기", false},
+    {{}, "en-US", "Play 0123 äệ", false},  // Latin with Vietnamese marks
+    {{"ru", "uk"}, "ru-RU", "Играть", false},
+    {{"ar"}, "ar-SA", "العب 12", true},
+    {{"hi"}, "hi-IN", "खेलें", false},
+    {{"ja"}, "ja-JP", "遊ぶ。", false},
+    {{"ko"}, "ko-KR", "놀기", false},
 }};
+
+/// Whether texts in a language (a culture, "uk-UA") show the script of a warm text; any language
+/// when empty.
+bool Shows(std::string_view language, const WarmText& warm) {
+    if (language.empty() || warm.writtenIn[0].empty()) {
+        return true;
+    }
+    std::string_view first = language.substr(0, language.find_first_of("-_"));
+    return std::find(warm.writtenIn.begin(), warm.writtenIn.end(), first) != warm.writtenIn.end();
+}
 /// The size warm texts are drawn at, in pixels.
 constexpr float warmFontPixels = 40;
 
@@ -153,7 +168,10 @@ TextMetrics TextRenderer::Measure(const TextRequest& request) {
     return state->EntryFor(request).metrics;
 }
 
-bool TextRenderer::WarmStep() {
+bool TextRenderer::WarmStep(std::string_view language) {
+    while (state->warmed < warmTexts.size() && !Shows(language, warmTexts[state->warmed])) {
+        ++state->warmed;
+    }
     if (state->warmed >= warmTexts.size()) {
         return false;
     }
@@ -171,7 +189,7 @@ bool TextRenderer::WarmStep() {
 }
 
 void TextRenderer::Warm() {
-    while (WarmStep()) {
+    while (WarmStep({})) {
     }
 }
 

@@ -8,7 +8,7 @@
 //
 //     TextRenderer renderer;
 //     // after the first frame is on screen, one call a frame until it says no more:
-//     renderer.WarmStep();
+//     renderer.WarmStep("ja-JP");
 //     // a text field, when its text, style or the window's height changes:
 //     std::shared_ptr<const TextImage> image = renderer.Render(request);
 //     // a layout row or scroll view sizing itself to the same text:
@@ -24,6 +24,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 namespace Tolvo::Engine {
 
@@ -48,10 +49,13 @@ public:
 
     /// Loads the faces of one script more by laying out and drawing a short
     /// text in it (the first text of a face costs up to a few hundred
-    /// milliseconds). Returns false once every script is loaded. Call it once
-    /// a frame after the first frame has been shown, or call Warm.
-    bool WarmStep();
-    /// All of WarmStep at once.
+    /// milliseconds): of Latin, which every language shows, and of the
+    /// script of `language` (a culture such as "ja-JP"; every script when
+    /// empty), and no other, whose faces would only take memory. Returns
+    /// false once they are loaded. Call it once a frame after the first
+    /// frame has been shown, or call Warm.
+    bool WarmStep(std::string_view language);
+    /// Every script at once.
     void Warm();
 
     /// Texts laid out since the renderer was made, warming included; cache hits do not count.

@@ -515,6 +515,75 @@ TEST_F(SoundTest, AMonoEffectIsHeldInMonoUntilPlayedAndHeardInStereo) {
     EXPECT_THAT(problems, IsEmpty());
 }
 
+// A song is held as its file and decoded while it plays, in the device's buffers: what a voice hears is
+// what the whole file decoded at once gives, from the start again without a gap when it loops and
+// silence after its end when it does not.
+TEST_F(SoundTest, ASongDecodedWhileItPlaysSoundsAsTheWholeFileDecodedAndLoopsWithoutAGap) {
+    constexpr std::size_t stereo = SoundClip::channelCount;
+    constexpr std::size_t deviceBuffer = 1024;
+    for (std::string_view file : {half, one}) {
+        std::string error;
+        std::shared_ptr<SoundClip> song = SoundClip::LoadSong(folder / file, error);
+        ASSERT_TRUE(song) << error;
+        ASSERT_TRUE(song->IsStreamed()) << file;
+        EXPECT_DOUBLE_EQ(song->Seconds(),
+                         *SoundDecoder::OggVorbisFrames(folder / file, SoundClip::sampleRate) /
+                             static_cast<double>(SoundClip::sampleRate));
+        std::vector<std::int16_t> whole = SoundDecoder::DecodeNow(folder / file, error);
+        ASSERT_EQ(whole.size(), static_cast<std::size_t>(song->Seconds() * SoundClip::sampleRate) * stereo);
+        for (bool loop : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", file, loop ? "looping" : "once"));
+            std::unique_ptr<SongStream> stream = song->OpenStream(loop);
+            ASSERT_TRUE(stream);
+            // A round and a half, in buffers that end anywhere in the file.
+            const std::size_t frames = whole.size() / stereo * 3 / 2;
+            std::vector<std::int16_t> heard(frames * stereo, 1);
+            for (std::size_t at = 0; at < frames; at += deviceBuffer) {
+                stream->Fill(heard.data() + at * stereo, std::min(deviceBuffer, frames - at));
+            }
+            int largestDifference = 0;
+            for (std::size_t index = 0; index < heard.size(); ++index) {
+                int expected = index < whole.size() ? whole[index] : loop ? whole[index - whole.size()] : 0;
+                largestDifference = std::max(largestDifference, std::abs(heard[index] - expected));
+            }
+            // The device's own widening of a mono file to stereo scales by 32767/32768.
+            EXPECT_LE(largestDifference, 2);
+            EXPECT_EQ(stream->Ended(), !loop);
+        }
+    }
+    // What is no Ogg Vorbis stream is not streamed, and refused as any sound would be.
+    Write(folder / "sounds/noise.ogg", "OggS but nothing after it");
+    std::string error;
+    EXPECT_FALSE(SoundClip::LoadSong(folder / "sounds/noise.ogg", error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_THAT(problems, IsEmpty());
+}
+
+// Through the device: the channel of a streamed song mixes the song, not the silence it carries.
+TEST_F(SoundTest, TheDeviceMixesAStreamedSongIntoWhatItPlays) {
+    static std::atomic<long> loudest{0};
+    loudest = 0;
+    Mix_SetPostMix(
+        [](void*, Uint8* stream, int bytes) {
+            const auto* samples = reinterpret_cast<const std::int16_t*>(stream);
+            for (int index = 0; index < bytes / 2; ++index) {
+                loudest = std::max<long>(loudest, std::abs(samples[index]));
+            }
+        },
+        nullptr);
+    LoadBank(
+        "buses: [{{name: Music, volume: 1}}]\nplaylists:\n  - {{name: Tune, bus: Music, loop: true, "
+        "songs: [{{name: A, file: {one}}}]}}\n");
+    sound.StartPlaylist("Tune");
+    RunUntil(0.1);
+    for (int wait = 0; wait < 100 && loudest == 0; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    Mix_SetPostMix(nullptr, nullptr);
+    EXPECT_GT(loudest, 1000) << "the song is heard";
+    EXPECT_THAT(problems, IsEmpty());
+}
+
 // Held (while the first picture is made), the decoders begin nothing, and a sound wanted meanwhile is
 // decoded by whoever wants it rather than waited for.
 TEST_F(SoundTest, WhileTheDecodersAreHeldASoundIsDecodedByItsTaker) {

@@ -166,6 +166,32 @@ node:
     EXPECT_TRUE(errors.empty());
 }
 
+// After a scene change the cached templates that nothing built holds are let go and read again when
+// named; one that a living node holds stays the very same.
+TEST_F(SceneFiles, TemplatesThatNothingHoldsAreReadAgainAfterAScene) {
+    Write("kit/kept.template.yaml", "node: {name: Kept, Probe: {speed: 1}}\n");
+    Write("kit/gone.template.yaml", "node: {name: Gone, Probe: {speed: 1}}\n");
+    std::string living = Write("living.scene.yaml", "nodes:\n  - {name: M, Maker: {what: kit/kept}}\n");
+    std::string leaving = Write("leaving.scene.yaml", "nodes:\n  - {template: kit/gone}\n");
+    Scene scene("living");
+    ASSERT_EQ(SceneBuilder::LoadScene(scene, living), 0);
+    std::shared_ptr<Template> kept = scene.Find("M")->GetComponent<Maker>()->what.loaded;
+    std::shared_ptr<Template> goneBefore = SceneBuilder::LoadTemplate("kit/gone", nullptr, {});
+    {
+        Scene before("leaving");
+        ASSERT_EQ(SceneBuilder::LoadScene(before, leaving), 0);
+    }
+    goneBefore.reset();
+    Write("kit/gone.template.yaml", "node: {name: Gone, Probe: {speed: 3}}\n");
+    SceneBuilder::ForgetUnusedTemplates();
+    EXPECT_EQ(SceneBuilder::LoadTemplate("kit/kept", nullptr, {}), kept);
+    Scene after("leaving");
+    ASSERT_EQ(SceneBuilder::LoadScene(after, leaving), 0);
+    ASSERT_NE(after.Find("Gone"), nullptr);
+    EXPECT_FLOAT_EQ(after.Find("Gone")->GetComponent<Probe>()->speed, 3) << "read again from its file";
+    EXPECT_TRUE(errors.empty());
+}
+
 // A template named with parameters in a setting makes its run-time copies
 // with them, each value taken from the scope it was written in.
 TEST_F(SceneFiles, ATemplateSettingCarriesParametersToItsCopies) {
