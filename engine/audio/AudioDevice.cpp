@@ -86,7 +86,7 @@ void FillFromSong(int /*channel*/, void* stream, int bytes, void* song) {
 
 /// Run when the channel stops (or the device closes): the song's decoder goes with it.
 void EndSong(int /*channel*/, void* song) {
-    delete static_cast<SongStream*>(song);
+    std::unique_ptr<SongStream> ended(static_cast<SongStream*>(song));
 }
 
 }  // namespace
@@ -184,11 +184,12 @@ int AudioDevice::StartSong(const SoundClip& clip, float volume, bool loop) {
         }
         // The effect before the chunk, so that the first buffer mixed is the song's; from here on the
         // device's thread owns the decoder, and EndSong frees it.
-        if (Mix_RegisterEffect(channel, &FillFromSong, &EndSong, song.get()) == 0) {
+        SongStream* owned = song.release();
+        if (Mix_RegisterEffect(channel, &FillFromSong, &EndSong, owned) == 0) {
+            song.reset(owned);
             Log::Error("cannot play a song: {}", Mix_GetError());
             return -1;
         }
-        song.release();
         Mix_Volume(channel, MixerVolume(volume));
         if (Mix_PlayChannel(channel, SilentChunk(), loopForever) < 0) {
             Log::Error("cannot play a song: {}", Mix_GetError());
