@@ -20,7 +20,6 @@
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
-#include "town/CameraMove.h"
 #include "town/creations/Animal.h"
 #include "town/shops/AnimalShopMap.h"
 #include "town/spots/AnimalHoopspot.h"
@@ -405,11 +404,7 @@ bool IntoItsHoop(Driver& driver, Map::Animal& pet) {
     glm::vec2 spotAt = glm::vec2(hoop->GetNode().WorldPosition());
     // The camera as the town keeps it, inside the town's edges, so that it
     // does not move under the finger once the pet is lifted.
-    glm::vec3 look{spotAt.x, spotAt.y, -10};
-    if (Map::CameraMove* camera = Map::CameraMove::Instance()) {
-        look = camera->ClampToScreenEdge(look);
-    }
-    Camera::Main()->GetNode().SetWorldPosition(look);
+    ShopFingers::TurnCameraTo(spotAt);
     driver.Wait(0.5);
     // A pet of an earlier visit standing in the hoop is led out of it first.
     if (Map::DropspotPiece* standing = hoop->PlacedPiece();
@@ -417,7 +412,7 @@ bool IntoItsHoop(Driver& driver, Map::Animal& pet) {
         glm::vec2 at = glm::vec2(standing->GetNode().WorldPosition()) + glm::vec2(0, 0.4f);
         driver.DragAt(TownPixel(at), TownPixel(spotAt + glm::vec2(2.5f, -1.5f)), 1.0f);
         driver.Wait(0.8);
-        Camera::Main()->GetNode().SetWorldPosition(look);
+        ShopFingers::TurnCameraTo(spotAt);
         driver.Wait(0.3);
     }
     glm::vec2 from = glm::vec2(pet.GetNode().WorldPosition()) + glm::vec2(0, 0.4f);
@@ -425,7 +420,7 @@ bool IntoItsHoop(Driver& driver, Map::Animal& pet) {
     if (!ShopFingers::CarryAsideFrom(driver, pet.GetNode(), Camera::Main()->WorldToScreenPoint(from))) {
         return Fail("the new pet cannot be reached under the others");
     }
-    Camera::Main()->GetNode().SetWorldPosition(look);
+    ShopFingers::TurnCameraTo(spotAt);
     driver.Wait(0.3);
     constexpr float heldAbove = 0.2f;  // the town holds a character this far above the finger
     driver.DragAt(TownPixel(from), TownPixel(spotAt - glm::vec2(0, heldAbove)), 1.0f);
@@ -438,7 +433,7 @@ bool IntoItsHoop(Driver& driver, Map::Animal& pet) {
 
 void LookAt(Driver& driver, Map::Animal& pet) {
     glm::vec2 at = glm::vec2(pet.GetNode().WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 0.5f, -10});
+    ShopFingers::TurnCameraTo({at.x, at.y + 0.5f});
     driver.Wait(2.5);
 }
 

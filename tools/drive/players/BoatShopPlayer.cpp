@@ -413,7 +413,7 @@ bool SwitchTheLighthouse(Driver& driver) {
         return Fail("the town has no lighthouse");
     }
     glm::vec2 at = glm::vec2(node->WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({at.x - 1, at.y + 2, -10});
+    ShopFingers::TurnCameraTo({at.x - 1, at.y + 2});
     driver.Wait(0.3);
     auto pixel = [&] {
         return Renderer::Get()->ScreenToWindow(Camera::Main()->WorldToScreenPoint(at + glm::vec2(0, 1.5f)));
@@ -488,7 +488,7 @@ bool Play(Driver& driver) {
         return Fail("the town has no boat of that model and those looks");
     }
     glm::vec2 at = glm::vec2(boat->GetNode().WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 0.5f, -10});
+    ShopFingers::TurnCameraTo({at.x, at.y + 0.5f});
     driver.Wait(2.5);
     driver.Stage("09-boat-on-the-water");
     return PartsWearTheirLooks(*boat) && SailUnderTheBridge(driver, *boat) && SwitchTheLighthouse(driver) &&
@@ -514,7 +514,7 @@ bool PlayAgain(Driver& driver) {
     if (glm::length(at - boat->Record()->mapPosition()) > 0.01f) {
         return Fail("after a restart the boat is not where it was left");
     }
-    Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 0.5f, -10});
+    ShopFingers::TurnCameraTo({at.x, at.y + 0.5f});
     driver.Wait(1);
     driver.Stage("01-boat-still-where-it-was");
     if (!boat->IsBoatUnder()) {

@@ -370,7 +370,7 @@ bool Play(Driver& driver) {
         return Fail("the town has no car of that model and those colours");
     }
     glm::vec2 at = glm::vec2(car->GetNode().WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 0.5f, -10});
+    ShopFingers::TurnCameraTo({at.x, at.y + 0.5f});
     driver.Wait(2.5);
     driver.Stage("12-car-in-the-town");
     // Each piece of the town's car wears its colour from the shop.
@@ -395,7 +395,7 @@ bool PlayAgain(Driver& driver) {
         return Fail("after a restart the town shows no car");
     }
     glm::vec2 at = glm::vec2(car->GetNode().WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 0.5f, -10});
+    ShopFingers::TurnCameraTo({at.x, at.y + 0.5f});
     driver.Wait(0.4);
     driver.Stage("01-car-still-in-the-town");
     if (!PiecesWearTheirColours(*car, car->Record()->allPartsColors())) {

@@ -194,7 +194,7 @@ bool ShowsAsLaid(Map::CustomerHairstyle& customer, const std::vector<Laid>& laid
 }
 
 void LookAt(Map::CustomerHairstyle& customer) {
-    Camera::Main()->GetNode().SetWorldPosition({At(customer.GetNode()) + glm::vec2(0, 0.8f), -10});
+    ShopFingers::TurnCameraTo({At(customer.GetNode()) + glm::vec2(0, 0.8f)});
 }
 
 bool Play(Driver& driver) {

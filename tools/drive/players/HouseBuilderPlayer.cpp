@@ -380,7 +380,7 @@ bool HouseShows(Map::BrickHouse& house, const Built& built) {
 
 void LookAt(Driver& driver, Map::BrickHouse& house, const std::string& stage) {
     glm::vec2 at = WorldOf(house.GetNode());
-    Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 1.5f, -10});
+    ShopFingers::TurnCameraTo({at.x, at.y + 1.5f});
     driver.Wait(2.5);
     driver.Stage(stage);
 }

@@ -272,7 +272,7 @@ bool Play(Driver& driver) {
     if (!ShowsAsLaid(*pizza, laid, "in the town")) {
         return false;
     }
-    Camera::Main()->GetNode().SetWorldPosition({At(pizza->GetNode()) + glm::vec2(0, 0.5f), -10});
+    ShopFingers::TurnCameraTo({At(pizza->GetNode()) + glm::vec2(0, 0.5f)});
     driver.Wait(0.2);
     driver.Stage("11-pizza-in-the-town");
 
@@ -282,12 +282,12 @@ bool Play(Driver& driver) {
     if (!sign) {
         return Fail("no pizza sign on the pizzeria");
     }
-    Camera::Main()->GetNode().SetWorldPosition({At(*sign) + glm::vec2(1, -1), -10});
+    ShopFingers::TurnCameraTo({At(*sign) + glm::vec2(1, -1)});
     driver.Wait(0.2);
     // Whatever was left lying over the sign is carried off it first.
     if (auto point = driver.WindowPointOf("PizzaSign")) {
         ShopFingers::CarryAsideFrom(driver, *sign, Renderer::Get()->WindowToScreen(*point));
-        Camera::Main()->GetNode().SetWorldPosition({At(*sign) + glm::vec2(1, -1), -10});
+        ShopFingers::TurnCameraTo({At(*sign) + glm::vec2(1, -1)});
         driver.Wait(0.2);
     }
     driver.Tap("PizzaSign");
@@ -328,7 +328,7 @@ bool PlayAgain(Driver& driver) {
     if (laid.size() != 9 || !ShowsAsLaid(*pizza, laid, "after a restart")) {
         return Fail("after a restart the pizza does not show its nine toppings");
     }
-    Camera::Main()->GetNode().SetWorldPosition({At(pizza->GetNode()) + glm::vec2(0, 0.5f), -10});
+    ShopFingers::TurnCameraTo({At(pizza->GetNode()) + glm::vec2(0, 0.5f)});
     driver.Wait(0.2);
     driver.Stage("01-pizza-after-a-restart");
     return true;

@@ -296,7 +296,7 @@ bool ShowsAsHung(Map::PlantedTree& tree, TreeType type, const std::vector<PastaT
 
 void LookAt(Driver& driver, Map::PlantedTree& tree, const std::string& stage) {
     glm::vec2 at = glm::vec2(tree.GetNode().WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({at.x, at.y + 1, -10});
+    ShopFingers::TurnCameraTo({at.x, at.y + 1});
     driver.Wait(0.2);
     driver.Stage(stage);
 }

@@ -15,7 +15,6 @@
 #include "save/DataManager.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/players/ShopFingers.h"
-#include "town/CameraMove.h"
 #include "town/objects/MovableObject.h"
 #include "town/objects/StandingObject.h"
 #include "town/post/Package.h"
@@ -241,14 +240,9 @@ glm::vec2 Pixel(glm::vec2 world) {
     return Renderer::Get()->ScreenToWindow(screen);
 }
 
-/// Turns the town's camera towards a point, no further than a finger could pan it: a camera set
-/// beyond the town's edge goes back when a drag starts, and the drag's end moves with it.
+/// Turns the town's camera towards a point, as far as a finger could pan it.
 void LookAt(Driver& driver, glm::vec2 world) {
-    glm::vec3 wanted{world.x, world.y + 0.8f, -10};
-    if (const auto* pan = SceneManager::Get().Active()->FindObjectOfType<Map::CameraMove>(true)) {
-        wanted = pan->ClampToScreenEdge(wanted);
-    }
-    Camera::Main()->GetNode().SetWorldPosition(wanted);
+    ShopFingers::TurnCameraTo(world + glm::vec2(0, 0.8f));
     driver.Wait(0.2);
 }
 

@@ -198,6 +198,18 @@ bool PayWithPurse(Driver& driver, const std::string& till, const std::string& pa
     return true;
 }
 
+void TurnCameraTo(glm::vec2 centre) {
+    Camera* camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    glm::vec3 wanted{centre, camera->GetNode().WorldPosition().z};
+    if (Map::CameraMove* pan = Map::CameraMove::Instance()) {
+        wanted = pan->ClampToScreenEdge(wanted);
+    }
+    camera->GetNode().SetWorldPosition(wanted);
+}
+
 bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& what,
                     const std::string& stage) {
     Node* door = driver.Find(shop + "/Door");
@@ -208,7 +220,7 @@ bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& 
         return false;
     }
     glm::vec2 doorAt = glm::vec2(door->WorldPosition());
-    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
+    TurnCameraTo({doorAt.x + 1, doorAt.y + 1});
     driver.Wait(0.3);
     glm::vec2 tapAt = Camera::Main()->WorldToScreenPoint(doorAt + glm::vec2(0, doorTapHeight));
     // Where the middle of the door is covered, a child taps another part of it.
@@ -223,7 +235,7 @@ bool EnterByTheDoor(Driver& driver, const std::string& shop, const std::string& 
     if (!CarryAsideFrom(driver, *door, tapAt)) {
         return Failed(shop, "the " + what + " door cannot be reached");
     }
-    Camera::Main()->GetNode().SetWorldPosition({doorAt.x + 1, doorAt.y + 1, -10});
+    TurnCameraTo({doorAt.x + 1, doorAt.y + 1});
     driver.Wait(0.3);
     driver.Stage(stage);
     // The door takes no tap while another finger touches the screen: a child taps again.

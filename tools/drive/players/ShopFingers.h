@@ -22,6 +22,9 @@ namespace Tolvo::Drive::ShopFingers {
 /// A point of the canvas (screen units) on the window.
 glm::vec2 WindowOf(glm::vec2 screen);
 glm::vec2 CentreOf(const Engine::Node& node);
+/// Turns the town's camera to look at a point, no further than a finger could pan it: a camera set
+/// beyond the town's edge goes back when a drag begins, and the drag's end moves with it.
+void TurnCameraTo(glm::vec2 centre);
 /// Lifts a piece by its middle and lets it go so that the spot probe under
 /// it (held above the finger) meets `target`.
 void DragPieceTo(Driver& driver, Minigames::DraggableObject& piece, glm::vec2 target);
