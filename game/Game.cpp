@@ -115,13 +115,12 @@ void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
     // scene draws them, at the scale it draws them: a shop's sharp page of the characters would
     // otherwise stand in for the town's smaller one for as long as the town is shown.
     for (const std::string& loaded : Sprites::LoadedAtlases()) {
-        if (named.count(loaded)) {
-            if (!keptAtlases.count(loaded)) {
-                Sprites::ReleasePages(loaded);
-            }
+        const bool isNamed = named.count(loaded) != 0;
+        const bool isKept = keptAtlases.count(loaded) != 0;
+        if (isNamed && isKept) {
             continue;
         }
-        if (keptAtlases.count(loaded)) {
+        if (isNamed || isKept) {
             Sprites::ReleasePages(loaded);
         } else {
             Sprites::UnloadAtlas(loaded);
