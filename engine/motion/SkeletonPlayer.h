@@ -127,6 +127,7 @@ public:
     }
     void Draw(const CanvasDraw&) override {}
     bool Hit(glm::vec2) const override { return false; }
+    WorldDrawable* AsWorldDrawable() override { return this; }
     void DrawWorld(const WorldView& view) override;
     int SortingLayerIndex() const override { return SortingLayers::Index(sortingLayerName); }
     int SortingOrder() const override { return sortingOrder; }

@@ -45,6 +45,7 @@ glm::ivec2 Renderer::WindowSize() const {
 
 void Renderer::ChooseScreenSize() {
     glm::ivec2 size = WindowSize();
+    windowSize = size;
     float aspect = size.y > 0 ? static_cast<float>(size.x) / static_cast<float>(size.y) : 4.0f / 3.0f;
     screen = {std::clamp(ScreenShape::height * aspect, ScreenShape::minWidth, ScreenShape::maxWidth),
               ScreenShape::height};
@@ -55,6 +56,7 @@ void Renderer::ChooseScreenSize() {
 
 void Renderer::KeepScreenSize() {
     glm::ivec2 size = WindowSize();
+    windowSize = size;
     scale = std::min(static_cast<float>(size.x) / screen.x, static_cast<float>(size.y) / screen.y);
     offset = {(static_cast<float>(size.x) - screen.x * scale) / 2,
               (static_cast<float>(size.y) - screen.y * scale) / 2};
@@ -73,6 +75,7 @@ void Renderer::BeginFrame(const Color& clear) {
                   static_cast<int>(std::lround(screen.x * scale)),
                   static_cast<int>(std::lround(screen.y * scale))};
     const glm::ivec2 window = WindowSize();
+    windowSize = window;
     const auto r = static_cast<Uint8>(clear.r * 255);
     const auto g = static_cast<Uint8>(clear.g * 255);
     const auto b = static_cast<Uint8>(clear.b * 255);
@@ -92,15 +95,13 @@ void Renderer::BeginFrame(const Color& clear) {
 
 void Renderer::DrawQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners,
                         const std::array<glm::vec2, 4>& uvs, const Color& tint) {
-    static const std::vector<int> quad = {0, 1, 2, 0, 2, 3};
-    std::vector<glm::vec2> points(corners.begin(), corners.end());
-    std::vector<glm::vec2> coords(uvs.begin(), uvs.end());
-    DrawTriangles(texture, points, coords, tint, quad);
+    static constexpr std::array<int, 6> quad = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(texture, corners, uvs, tint, quad);
 }
 
-void Renderer::DrawTriangles(const Texture* texture, const std::vector<glm::vec2>& points,
-                             const std::vector<glm::vec2>& uvs, const Color& tint,
-                             const std::vector<int>& indices) {
+void Renderer::DrawTriangles(const Texture* texture, std::span<const glm::vec2> points,
+                             std::span<const glm::vec2> uvs, const Color& tint,
+                             std::span<const int> indices) {
     if (tint.a <= 0.001f || points.empty()) {
         return;
     }
@@ -113,6 +114,11 @@ void Renderer::DrawTriangles(const Texture* texture, const std::vector<glm::vec2
     }
     // Filtering reaches a pixel beyond the edge.
     constexpr float reachPixels = 1;
+    if (bounds.z < -reachPixels || bounds.w < -reachPixels ||
+        bounds.x > static_cast<float>(windowSize.x) + reachPixels ||
+        bounds.y > static_cast<float>(windowSize.y) + reachPixels) {
+        return;  // wholly outside the window: the town's far streets
+    }
     auto overlapsBox = [&](const glm::vec4& other) {
         return bounds.x < other.z + reachPixels && other.x < bounds.z + reachPixels &&
                bounds.y < other.w + reachPixels && other.y < bounds.w + reachPixels;

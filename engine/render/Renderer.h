@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -60,8 +61,8 @@ public:
     void DrawQuad(const Texture* texture, const std::array<glm::vec2, 4>& corners,
                   const std::array<glm::vec2, 4>& uvs, const Color& tint);
     /// A triangle fan or list with its own colours: `indices` into the points.
-    void DrawTriangles(const Texture* texture, const std::vector<glm::vec2>& points,
-                       const std::vector<glm::vec2>& uvs, const Color& tint, const std::vector<int>& indices);
+    void DrawTriangles(const Texture* texture, std::span<const glm::vec2> points,
+                       std::span<const glm::vec2> uvs, const Color& tint, std::span<const int> indices);
     /// Sends every batch so far to the graphics card.
     void Flush();
     void EndFrame(bool present);
@@ -93,6 +94,8 @@ private:
     glm::vec2 screen{2048, 1536};
     float scale = 1;
     glm::vec2 offset{0, 0};
+    /// The window's size in pixels as of the frame begun last: what is drawn wholly beyond it is left out.
+    glm::ivec2 windowSize{0, 0};
 
     /// Triangles of one texture that go out in one call, in window pixels.
     struct Batch {

@@ -109,9 +109,33 @@ struct Item {
     float y;
     int sequence;
     WorldDrawable* drawable = nullptr;
-    std::vector<Item> children;        // a sorting group's members
+    int group = -1;                    // of a sorting group: its members' list in Gathered::groups
     const SpriteMask* mask = nullptr;  // of a group: clips its members but its own node's
     const Node* node = nullptr;        // of a drawable
+};
+
+/// What a frame gathers from the tree, kept from frame to frame so that drawing allocates nothing
+/// once the lists have grown to the scene's size.
+struct Gathered {
+    std::vector<Item> top;
+    std::vector<std::vector<Item>> groups;
+    std::size_t groupsUsed = 0;
+    int sequence = 0;
+
+    void Clear() {
+        top.clear();
+        for (std::size_t i = 0; i < groupsUsed; ++i) {
+            groups[i].clear();
+        }
+        groupsUsed = 0;
+        sequence = 0;
+    }
+    int NewGroup() {
+        if (groupsUsed == groups.size()) {
+            groups.emplace_back();
+        }
+        return static_cast<int>(groupsUsed++);
+    }
 };
 
 bool Before(const Item& a, const Item& b) {
@@ -127,45 +151,42 @@ bool Before(const Item& a, const Item& b) {
     return a.sequence < b.sequence;
 }
 
-void Collect(Node& node, std::vector<Item>& out, int& sequence) {
+void Collect(Node& node, Gathered& gathered, int into) {
     if (!node.ActiveSelf()) {
         return;
     }
-    std::vector<Item>* target = &out;
-    Item group;
-    bool isGroup = false;
+    int members = into;
     if (auto* sg = node.GetComponent<SortingGroup>(); sg && sg->Enabled()) {
-        isGroup = true;
+        Item group;
         group.layer = SortingLayers::Index(sg->SortingLayerName());
         group.order = sg->SortingOrder();
         group.y = node.WorldPosition().y;
-        group.sequence = sequence++;
-        target = &group.children;
+        group.sequence = gathered.sequence++;
+        group.group = members = gathered.NewGroup();
+        group.mask = node.GetComponentInChildren<SpriteMask>();
+        if (group.mask && !group.mask->Enabled()) {
+            group.mask = nullptr;
+        }
+        (into < 0 ? gathered.top : gathered.groups[static_cast<std::size_t>(into)]).push_back(group);
     }
     for (auto& component : node.Components()) {
         if (!component->Enabled()) {
             continue;
         }
-        if (auto* drawable = dynamic_cast<WorldDrawable*>(component.get())) {
-            target->push_back({drawable->SortingLayerIndex(),
-                               drawable->SortingOrder(),
-                               drawable->SortY(),
-                               sequence++,
-                               drawable,
-                               {},
-                               nullptr,
-                               &node});
+        if (WorldDrawable* drawable = component->AsWorldDrawable()) {
+            Item item{drawable->SortingLayerIndex(),
+                      drawable->SortingOrder(),
+                      drawable->SortY(),
+                      gathered.sequence++,
+                      drawable,
+                      -1,
+                      nullptr,
+                      &node};
+            (members < 0 ? gathered.top : gathered.groups[static_cast<std::size_t>(members)]).push_back(item);
         }
     }
     for (auto& child : node.Children()) {
-        Collect(*child, *target, sequence);
-    }
-    if (isGroup) {
-        group.mask = node.GetComponentInChildren<SpriteMask>();
-        if (group.mask && !group.mask->Enabled()) {
-            group.mask = nullptr;
-        }
-        out.push_back(std::move(group));
+        Collect(*child, gathered, members);
     }
 }
 
@@ -179,9 +200,10 @@ glm::vec4 ScreenRect(const SpriteMask& mask, const WorldView& view) {
     return {low, high - low};
 }
 
-void DrawItems(std::vector<Item>& items, const WorldView& view, bool inGroup,
+void DrawItems(std::vector<Item>& items, Gathered& gathered, const WorldView& view, bool inGroup,
                const SpriteMask* mask = nullptr) {
-    std::stable_sort(items.begin(), items.end(), [inGroup](const Item& a, const Item& b) {
+    // Every item's sequence differs, so the order is total and a plain sort is stable.
+    std::sort(items.begin(), items.end(), [inGroup](const Item& a, const Item& b) {
         if (inGroup && a.layer == b.layer && a.order == b.order) {
             return a.sequence < b.sequence;  // tree order inside a group
         }
@@ -200,7 +222,7 @@ void DrawItems(std::vector<Item>& items, const WorldView& view, bool inGroup,
                 renderer->SetClip(nullptr);
             }
         } else {
-            DrawItems(item.children, view, true, item.mask);
+            DrawItems(gathered.groups[static_cast<std::size_t>(item.group)], gathered, view, true, item.mask);
         }
     }
 }
@@ -220,14 +242,14 @@ void WorldPass::Draw(Renderer& renderer, const std::vector<Scene*>& scenes) {
         glm::mat3(glm::vec3(zoom, 0, 0), glm::vec3(0, zoom, 0),
                   glm::vec3(screen.x / 2 - center.x * zoom, screen.y / 2 - center.y * zoom, 1));
     view.pixelsPerWorldUnit = zoom * renderer.PixelScale();
-    std::vector<Item> items;
-    int sequence = 0;
+    static Gathered gathered;
+    gathered.Clear();
     for (Scene* scene : scenes) {
         if (scene) {
-            Collect(scene->Root(), items, sequence);
+            Collect(scene->Root(), gathered, -1);
         }
     }
-    DrawItems(items, view, false);
+    DrawItems(gathered.top, gathered, view, false);
 }
 
 }  // namespace Tolvo::Engine

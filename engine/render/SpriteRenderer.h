@@ -32,6 +32,7 @@ public:
             .Setting("texture", &SpriteRenderer::textureName);
     }
 
+    WorldDrawable* AsWorldDrawable() override { return this; }
     void DrawWorld(const WorldView& view) override;
     int SortingLayerIndex() const override { return SortingLayers::Index(sortingLayerName); }
     int SortingOrder() const override { return sortingOrder; }

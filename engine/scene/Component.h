@@ -16,6 +16,7 @@ namespace Tolvo::Engine {
 class Node;
 class Scene;
 class Collider;
+class WorldDrawable;
 struct TypeInfo;
 
 class Component : public Object {
@@ -44,6 +45,9 @@ public:
     /// The steps of Steps that this component's class has of its own; all of them for a class that
     /// is not registered.
     std::uint8_t OwnSteps() const;
+    /// This component as something drawn in the world, or nullptr: asked of every component each
+    /// frame, so it is not a cast.
+    virtual WorldDrawable* AsWorldDrawable() { return nullptr; }
 
     // --- Steps, in the order the engine calls them ------------------------
     virtual void Awake() {}

@@ -17,7 +17,9 @@ Node::~Node() {
     // Children first, then components: a component's destructor may still
     // look at its node.
     children.clear();
+    foundComponents.clear();
     components.clear();
+    foundComponents.clear();
 }
 
 Node* Node::Child(int index) const {
@@ -222,11 +224,22 @@ Component& Node::AddComponent(std::unique_ptr<Component> component) {
     Types::Tag(*component);
     Component& added = *component;
     components.push_back(std::move(component));
+    foundComponents.clear();
     LineageChanged();
     if (scene && scene->IsRunning() && ActiveInHierarchy()) {
         scene->WakeComponent(added);
     }
     return added;
+}
+
+void Node::RemoveComponent(const Component& component) {
+    foundComponents.clear();
+    components.erase(
+        std::remove_if(components.begin(), components.end(), [&](auto& c) { return c.get() == &component; }),
+        components.end());
+    // A destructor that asked for a component meanwhile may have been answered with the one going.
+    foundComponents.clear();
+    LineageChanged();
 }
 
 // --- Transform ----------------------------------------------------------
@@ -296,11 +309,15 @@ glm::mat4 Node::LocalMatrix() const {
 }
 
 glm::mat4 Node::LocalToWorld() const {
-    glm::mat4 m = LocalMatrix();
-    for (const Node* node = parent; node; node = node->parent) {
-        m = node->LocalMatrix() * m;
+    // Asked for many times a frame (drawing, sorting, touching) and changed seldom: kept until this
+    // node or an ancestor moves. A rectangle follows its parent's size, so it is never kept.
+    if (worldKept && !PlacementChangedSince(worldKeptAt)) {
+        return world;
     }
-    return m;
+    world = parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    worldKept = true;
+    worldKeptAt = placementClock;
+    return world;
 }
 
 glm::vec3 Node::WorldPosition() const {

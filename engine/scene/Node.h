@@ -173,6 +173,11 @@ private:
     void PropagateActive(bool wasActive);
     glm::vec2 AnchorReference() const;
     void Adopt(std::unique_ptr<Node> child, int index);
+    /// GetComponentInChildren below a node known to be active (or when inactive ones count).
+    template <class T>
+    T* FindInSubtree(bool includeInactive) const;
+    /// Takes the component off this node and destroys it.
+    void RemoveComponent(const Component& component);
     std::unique_ptr<Node> Release(Node* child);
     /// Notes a change of this node's own placement.
     void Moved() { placementChangedAt = ++placementClock; }
@@ -201,6 +206,16 @@ private:
     RectLayout rectLayout;
     std::shared_ptr<NodeSource> source;
     std::uint64_t placementChangedAt = 0;
+    /// GetComponent's answers, by the type asked for.
+    struct FoundComponent {
+        const std::type_info* type;
+        void* component;
+    };
+    mutable std::vector<FoundComponent> foundComponents;
+    /// LocalToWorld as it was at worldKeptAt on the placement clock.
+    mutable glm::mat4 world{1};
+    mutable std::uint64_t worldKeptAt = 0;
+    mutable bool worldKept = false;
 };
 
 }  // namespace Tolvo::Engine
@@ -211,12 +226,23 @@ namespace Tolvo::Engine {
 
 template <class T>
 T* Node::GetComponent() const {
-    for (auto& component : components) {
-        if (auto* found = dynamic_cast<T*>(component.get())) {
-            return found;
+    // Asked for each frame of many nodes (drawing, touching, physics), and a cast that fails walks
+    // the class's bases: each answer is kept until a component comes or goes.
+    const std::type_info* asked = &typeid(T);
+    for (const FoundComponent& found : foundComponents) {
+        if (found.type == asked) {
+            return static_cast<T*>(found.component);
         }
     }
-    return nullptr;
+    T* result = nullptr;
+    for (auto& component : components) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) {
+            result = typed;
+            break;
+        }
+    }
+    foundComponents.push_back({asked, result});
+    return result;
 }
 
 template <class T>
@@ -235,6 +261,11 @@ T* Node::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) {
         return nullptr;
     }
+    return FindInSubtree<T>(includeInactive);
+}
+
+template <class T>
+T* Node::FindInSubtree(bool includeInactive) const {
     if (auto* found = GetComponent<T>()) {
         return found;
     }
@@ -242,7 +273,7 @@ T* Node::GetComponentInChildren(bool includeInactive) const {
         if (!includeInactive && !child->activeSelf) {
             continue;
         }
-        if (auto* found = child->GetComponentInChildren<T>(includeInactive)) {
+        if (auto* found = child->FindInSubtree<T>(includeInactive)) {
             return found;
         }
     }

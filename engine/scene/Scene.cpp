@@ -220,10 +220,7 @@ void Scene::DestroyComponentNow(Component& component) {
     }
     Routines::StopAll(component);
     DelayedCalls::CancelAll(component);
-    auto& list = const_cast<std::vector<std::unique_ptr<Component>>&>(node.Components());
-    list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }),
-               list.end());
-    Node::LineageChanged();
+    node.RemoveComponent(component);
 }
 
 void Scene::FlushDestroyed() {

@@ -103,6 +103,19 @@ TEST_F(Drawing, QuadsApartShareTheirTexturesCallsAndOverlappingOnesKeepTheirOrde
     Square(blue.get(), 1050, 150, 300);
     renderer.EndFrame(false);
     EXPECT_EQ(renderer.DrawCallsLastFrame(), 2);
+
+    // What lies wholly beyond the window is left out: squares piled far off to the left cost no
+    // call, and one that reaches in is drawn.
+    renderer.BeginFrame(Color{0, 0, 0, 1});
+    Square(red.get(), -900, 150, 300);
+    Square(blue.get(), -850, 200, 300);
+    Square(red.get(), -800, 250, 300);
+    Square(red.get(), 100, 100, 300);
+    Square(blue.get(), -250, 700, 300);
+    renderer.EndFrame(false);
+    EXPECT_EQ(renderer.DrawCallsLastFrame(), 2);
+    EXPECT_EQ(ColorAt(25, 800), 0x0000ffu);
+    EXPECT_EQ(ColorAt(300, 300), 0xff0000u);
 }
 
 TEST_F(Drawing, APictureReadFromDiskIsPremultipliedAndShowsOverWhatIsBehind) {

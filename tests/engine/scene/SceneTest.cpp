@@ -280,6 +280,49 @@ TEST_F(SceneFiles, ANodeDestroyedBeforeItsFirstFrameNeverStarts) {
     EXPECT_EQ(scene.Find("A"), nullptr);
 }
 
+// A node's world placement and the components found on it are kept between questions: each must
+// follow every change that can make them stale.
+TEST(KeptAnswers, WorldPlacementFollowsEveryAncestorAndFoundComponentsFollowChanges) {
+    Scene scene("k");
+    Node& a = scene.CreateNode("A");
+    Node& b = scene.CreateNode("B", &a);
+    Node& other = scene.CreateNode("Other");
+    b.SetLocalPosition({1, 0, 0});
+    EXPECT_EQ(glm::vec2(b.WorldPosition()), glm::vec2(1, 0));
+    a.SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(glm::vec2(b.WorldPosition()), glm::vec2(11, 0));
+    a.SetLocalScale({2, 2, 1});
+    EXPECT_EQ(glm::vec2(b.WorldPosition()), glm::vec2(12, 0));
+    a.SetLocalEulerAngles({0, 0, 90});
+    EXPECT_NEAR(b.WorldPosition().x, 10, 1e-4);
+    EXPECT_NEAR(b.WorldPosition().y, 2, 1e-4);
+    other.SetLocalPosition({-5, 0, 0});
+    b.SetParent(&other, false);
+    EXPECT_EQ(glm::vec2(b.WorldPosition()), glm::vec2(-4, 0));
+
+    // Under a rectangle that follows its own parent's size, which changes without a move.
+    Node& canvas = scene.CreateNode("Canvas");
+    canvas.EnableRect();
+    canvas.Layout().sizeDelta = {100, 100};
+    Node& corner = scene.CreateNode("Corner", &canvas);
+    corner.EnableRect();
+    corner.Layout().anchorMin = corner.Layout().anchorMax = {1, 1};
+    Node& mark = scene.CreateNode("Mark", &corner);
+    EXPECT_EQ(glm::vec2(mark.WorldPosition()), glm::vec2(50, 50));
+    canvas.Layout().sizeDelta = {200, 100};
+    EXPECT_EQ(glm::vec2(mark.WorldPosition()), glm::vec2(100, 50));
+
+    // A component asked for before it came, and after it went.
+    EXPECT_EQ(a.GetComponent<Probe>(), nullptr);
+    Probe& probe = a.AddComponent<Probe>();
+    EXPECT_EQ(a.GetComponent<Probe>(), &probe);
+    EXPECT_EQ(a.GetComponent<Component>(), &probe);
+    scene.Destroy(probe);
+    scene.FlushDestroyed();
+    EXPECT_EQ(a.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(a.GetComponent<Component>(), nullptr);
+}
+
 TEST(Rect, AnchorsPlaceAChildInItsParentsRectangle) {
     Scene scene("r");
     Node& canvas = scene.CreateNode("Canvas");
