@@ -264,6 +264,9 @@ bool Bench::MeasureSceneChanges(json& figures, std::string& problem) {
         for (int frame = 0; frame < framesDrawnAfterChange; ++frame) {
             Frame::Run(FrameSeconds(), true, false);
         }
+        // The driver keeps each line logged and sound heard for a player to read: that record is not
+        // the game's memory, and the benchmark takes it as a player would.
+        driver.TakeLog();
         if ((change + 1) % static_cast<int>(scenes.size()) == 0) {
             // What the allocator keeps free for later is given back first: only what is held counts.
             malloc_trim(0);
