@@ -141,7 +141,7 @@ void Game::LoadSceneAssets(const std::string& file, const YAML::Node& header) {
     sceneBanks.clear();
     if (YAML::Node banks = header["sounds"]) {
         for (auto bank : banks) {
-            std::string path = root + "/" + bank.as<std::string>();
+            std::string path = bank.as<std::string>();
             sound.LoadBank(path, root);
             sceneBanks.push_back(path);
         }
@@ -168,7 +168,7 @@ bool Game::Start(std::string& problem) {
         return sound.HasGroup(name) || sound.HasPlaylist(name);
     };
     if (std::filesystem::exists(root + "/app/sounds.yaml")) {
-        sound.LoadBank(root + "/app/sounds.yaml", root);
+        sound.LoadBank("app/sounds.yaml", root);
     }
 
     StoreFolders folders =

@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -166,21 +167,25 @@ bool Startup::Compare(const std::string& program, const DriverOptions& options, 
     };
     constexpr Mode modes[] = {{"empty-window", "empty_window_ms", "empty_window_peak_mb"},
                               {"first-picture", "first_picture_ms", "first_picture_peak_mb"}};
-    for (const Mode& mode : modes) {
-        std::vector<double> times;
-        std::vector<double> peaks;
-        for (int start = 0; start < startsEach; ++start) {
+    constexpr std::size_t modeCount = std::size(modes);
+    std::array<std::vector<double>, modeCount> times;
+    std::array<std::vector<double>, modeCount> peaks;
+    // The two take turns, so that what else the machine does meanwhile weighs on both alike.
+    for (int start = 0; start < startsEach; ++start) {
+        for (std::size_t mode = 0; mode < modeCount; ++mode) {
             double milliseconds = 0;
             json told;
-            if (!TimeOneStart({program, "--size", size, "--assets", options.assetRoot, mode.command},
+            if (!TimeOneStart({program, "--size", size, "--assets", options.assetRoot, modes[mode].command},
                               milliseconds, told, problem)) {
                 return false;
             }
-            times.push_back(milliseconds);
-            peaks.push_back(told.value("peak_mb", 0.0));
+            times[mode].push_back(milliseconds);
+            peaks[mode].push_back(told.value("peak_mb", 0.0));
         }
-        figures[mode.timeName] = std::round(Median(times) * 10) / 10;
-        figures[mode.memoryName] = std::round(Median(peaks) * 10) / 10;
+    }
+    for (std::size_t mode = 0; mode < modeCount; ++mode) {
+        figures[modes[mode].timeName] = std::round(Median(times[mode]) * 10) / 10;
+        figures[modes[mode].memoryName] = std::round(Median(peaks[mode]) * 10) / 10;
     }
     double empty = figures["empty_window_ms"].get<double>();
     figures["first_picture_ratio"] =
