@@ -255,6 +255,10 @@ bool Bench::MeasureSceneChanges(json& figures, std::string& problem) {
     double memoryAfterRound = 0;
     double texturesAfterRound = 0;
     double memoryAfterLastRound = 0;
+    // What the heap holds in use, beside what is resident: where the two part, the allocator's
+    // free pieces between used ones have grown, not what the game keeps.
+    double heapAfterRound = 0;
+    double heapAfterLastRound = 0;
     double texturesAfterLastRound = 0;
     for (int change = 0; change < sceneChanges; ++change) {
         double loadMs = 0;
@@ -271,9 +275,11 @@ bool Bench::MeasureSceneChanges(json& figures, std::string& problem) {
             // What the allocator keeps free for later is given back first: only what is held counts.
             malloc_trim(0);
             memoryAfterLastRound = Startup::MemoryMb();
+            heapAfterLastRound = static_cast<double>(mallinfo2().uordblks) / megabyte;
             texturesAfterLastRound = static_cast<double>(Texture::LiveBytes()) / megabyte;
             if (change + 1 == static_cast<int>(scenes.size())) {
                 memoryAfterRound = memoryAfterLastRound;
+                heapAfterRound = heapAfterLastRound;
                 texturesAfterRound = texturesAfterLastRound;
             }
         }
@@ -283,6 +289,7 @@ bool Bench::MeasureSceneChanges(json& figures, std::string& problem) {
     figures["memory_mb_after_first_round"] = rounded(memoryAfterRound);
     figures["memory_mb_after_last_round"] = rounded(memoryAfterLastRound);
     figures["memory_growth_mb"] = rounded(memoryAfterLastRound - memoryAfterRound);
+    figures["heap_in_use_growth_mb"] = rounded(heapAfterLastRound - heapAfterRound);
     figures["texture_growth_mb"] = rounded(texturesAfterLastRound - texturesAfterRound);
     return true;
 }
