@@ -12,4 +12,7 @@ printf '%s\n' "$out" | sed -n 6p | grep -q '"sound":"TolvoHappy' || { echo "the 
 printf '%s\n' "$out" | sed -n 7p | grep -q '"path":"/MenuCanvas/Tolvo"' || { echo "the dump lacks Tolvo"; exit 1; }
 [ -s "$shot" ] || { echo "no picture written"; exit 1; }
 printf '%s\n' "$out" | sed -n 9p | grep -q '"ok":false' || { echo "a bad command was not refused"; exit 1; }
-echo "driver commands: 9 answers as expected"
+# The asset folder given as a path from where the program starts: the sounds of the menu are heard.
+relative="$(cd "$(dirname "$drive")" && printf 'wait 7.5\ntap MenuCanvas/VideoPanel/Exit\nwait 1.5\nlog\ntap MenuCanvas/Tolvo\nlog\n' | "$drive" --assets assets --size 800x600)"
+printf '%s\n' "$relative" | sed -n 6p | grep -q '"sound":"TolvoHappy' || { echo "no sound with a relative asset folder"; exit 1; }
+echo "driver commands: 9 answers as expected, and the same sounds with a relative asset folder"
