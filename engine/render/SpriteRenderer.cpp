@@ -130,6 +130,8 @@ struct Gathered {
         groupsUsed = 0;
         sequence = 0;
     }
+    /// The top list for -1, else a sorting group's members.
+    std::vector<Item>& List(int group) { return group < 0 ? top : groups[static_cast<std::size_t>(group)]; }
     int NewGroup() {
         if (groupsUsed == groups.size()) {
             groups.emplace_back();
@@ -167,7 +169,7 @@ void Collect(Node& node, Gathered& gathered, int into) {
         if (group.mask && !group.mask->Enabled()) {
             group.mask = nullptr;
         }
-        (into < 0 ? gathered.top : gathered.groups[static_cast<std::size_t>(into)]).push_back(group);
+        gathered.List(into).push_back(group);
     }
     for (auto& component : node.Components()) {
         if (!component->Enabled()) {
@@ -182,7 +184,7 @@ void Collect(Node& node, Gathered& gathered, int into) {
                       -1,
                       nullptr,
                       &node};
-            (members < 0 ? gathered.top : gathered.groups[static_cast<std::size_t>(members)]).push_back(item);
+            gathered.List(members).push_back(item);
         }
     }
     for (auto& child : node.Children()) {
@@ -222,7 +224,7 @@ void DrawItems(std::vector<Item>& items, Gathered& gathered, const WorldView& vi
                 renderer->SetClip(nullptr);
             }
         } else {
-            DrawItems(gathered.groups[static_cast<std::size_t>(item.group)], gathered, view, true, item.mask);
+            DrawItems(gathered.List(item.group), gathered, view, true, item.mask);
         }
     }
 }

@@ -17,9 +17,9 @@ Node::~Node() {
     // Children first, then components: a component's destructor may still
     // look at its node.
     children.clear();
+    // A destructor that asks for a component looks among the components, not at an answer kept from before.
     foundComponents.clear();
     components.clear();
-    foundComponents.clear();
 }
 
 Node* Node::Child(int index) const {
